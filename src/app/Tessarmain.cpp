@@ -1,0 +1,233 @@
+#include "app/Tessarmain.h"
+
+#include "app/Programma.h"
+#include "graphs/Grafiek1.h"
+#include "help/Tessarhelp.h"
+#include "lines/Lijnen1.h"
+#include "lines/Lijnen2.h"
+#include "platform/Pictures.h"
+#include "products/Merkwa1.h"
+#include "products/Merkwa2.h"
+
+namespace tessar {
+
+namespace {
+const QColor kBlauw(0, 0, 255);
+const QColor kRood(255, 0, 0);
+const QColor kPaars(128, 0, 128);
+constexpr int kGroepBreedte = 205;
+constexpr int kGroepHoogte = 177;
+} // namespace
+
+TTessarMain::TTessarMain(TProgramma& p)
+    : TopicScherm(p, QStringLiteral("Tessar Algebra V1.1"))
+{
+    setObjectName(QStringLiteral("TessarMain"));
+    setDesignFont(this, Font { QStringLiteral("Arial"), 17 });
+    bouw();
+
+    // 1-2: design size, then the display.
+    setOuterSize(kDesignWidth, kDesignHeight);
+    const DisplayMetrics& d = prog.Display();
+    G.SchermBreedte = d.width;
+    G.SchermHoogte = d.height;
+    // 4: the shared boards; the unscaled logo waits in GrafiekBord until the screens size it.
+    G.GrafiekBord.setImage(artwork::logo());
+    if (d.usableHeight > 0 && d.usableHeight < d.height)
+        G.SchermHoogte = d.usableHeight;
+    // 5-6: fit the menu and derive the scale of every screen.
+    SchaalScherm(G.SchermBreedte, G.SchermHoogte);
+    G.Schaal = outerWidth() / 640.0;
+    G.Marge = int32_t(Round(5 * G.Schaal));
+    // 7: the help glyph, scaled.
+    const int glyphW = int(Round(86 * G.Schaal));
+    const int glyphH = int(Round(31 * G.Schaal));
+    Bitmap glyph(glyphW, glyphH);
+    glyph.drawImage(QRect(0, 0, glyphW, glyphH), artwork::helpGlyph());
+    HelpButton->setGlyph(glyph.image());
+    HelpButton->move(outerWidth() - HelpButton->width() - G.Marge, HelpButton->y());
+    // 8: the logo with the maker's name.
+    maakLogo(G.GrafiekBord.image());
+    // 9: the text board starts at the glyph's size; the screens resize it.
+    G.TekstBord.setSize(glyphW, glyphH);
+    // 10: feedback pictures.
+    laadPlaatjes();
+    // 11: captions.
+    setWindowTitle(QStringLiteral("Tessar Algebra V1.1"));
+    VersieLabel->setText(QStringLiteral("V1.1"));
+    DatumLabel->setText(QStringLiteral("augustus 2003"));
+    // 12: layout.
+    schikGroepen();
+    setFormHint(QStringLiteral("|Druk op één van de knoppen !"));
+}
+
+void TTessarMain::bouw()
+{
+    BouwStatusBalk(23);
+
+    LogoPanel = new Panel(this);
+    LogoPanel->setObjectName(QStringLiteral("LogoPanel"));
+    place(LogoPanel, 5, 5, 240, 208);
+    VeltrumLogo = new ImageBox(LogoPanel);
+    VeltrumLogo->setObjectName(QStringLiteral("VeltrumLogo"));
+    VeltrumLogo->setAccessibleName(QStringLiteral("De Veltrum"));
+    place(VeltrumLogo, 0, 0, 240, 208);
+    VeltrumLogo->onClick = [this] { ProgInfoPanelClick(); };
+
+    ProgInfoPanel = new Panel(this);
+    ProgInfoPanel->setObjectName(QStringLiteral("ProgInfoPanel"));
+    place(ProgInfoPanel, 632 - 5 - 381, 5, 381, 208);
+    auto label = [this](const QString& name, const QString& text, int y, int h, const Font& font) {
+        auto* l = new ClickLabel(ProgInfoPanel);
+        l->setObjectName(name);
+        l->setText(text);
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        place(l, 10, y, 361, h);
+        setDesignFont(l, font);
+        l->onClick = [this] { ProgInfoPanelClick(); };
+        return l;
+    };
+    NaamLabel = label(QStringLiteral("NaamLabel"), QStringLiteral("Tessar Algebra"), 24, 84,
+        Font { QStringLiteral("Arial"), 33, true });
+    VersieLabel = label(QStringLiteral("VersieLabel"), QString(), 116, 30, Font { QStringLiteral("Arial"), 17, true, false, kRood });
+    DatumLabel = label(QStringLiteral("DatumLabel"), QString(), 152, 30, Font { QStringLiteral("Arial"), 17 });
+
+    auto groep = [this](const QString& name, const QString& titel, const QColor& kleur, int x) {
+        auto* g = new QGroupBox(titel, this);
+        g->setObjectName(name);
+        place(g, x, 220, kGroepBreedte, kGroepHoogte);
+        setDesignFont(g, Font { QStringLiteral("Arial"), 17, true, false, kleur });
+        return g;
+    };
+    GroupBox1 = groep(QStringLiteral("GroupBox1"), QStringLiteral("Rechte Lijnen"), kBlauw, 5);
+    GroupBox2 = groep(QStringLiteral("GroupBox2"), QStringLiteral("Kwadraat en Co"), kRood, 213);
+    GroupBox3 = groep(QStringLiteral("GroupBox3"), QStringLiteral("Verwante Grafieken"), kPaars, 422);
+
+    LijnDemoButton = topicKnop(GroupBox1, 0, QStringLiteral("LijnDemoButton"), QStringLiteral("Demo / Uitleg"));
+    LijnOefenButton = topicKnop(GroupBox1, 1, QStringLiteral("LijnOefenButton"), QStringLiteral("Oefenen"));
+    LijnTestButton = topicKnop(GroupBox1, 2, QStringLiteral("LijnTestButton"), QStringLiteral("Rechte-Lijn-Test"));
+    KwadDemoButton = topicKnop(GroupBox2, 0, QStringLiteral("KwadDemoButton"), QStringLiteral("Merkwaardige Produkten"));
+    KwadOefenButton = topicKnop(GroupBox2, 1, QStringLiteral("KwadOefenButton"), QStringLiteral("Oefenen"));
+    KwadTestButton = topicKnop(GroupBox2, 2, QStringLiteral("KwadTestButton"), QStringLiteral("Kwadraat-Test"));
+    GrafDemoButton = topicKnop(GroupBox3, 0, QStringLiteral("GrafDemoButton"), QStringLiteral("Formule && Transformeren"));
+    GrafOefButton = topicKnop(GroupBox3, 1, QStringLiteral("GrafOefButton"), QStringLiteral("Oefenen"));
+    GrafTestButton = topicKnop(GroupBox3, 2, QStringLiteral("GrafTestButton"), QStringLiteral("Formule-Zoek-Test"));
+
+    connect(LijnDemoButton, &QPushButton::clicked, this, [this] {
+        prog.LijnScherm1().setWindowTitle(QStringLiteral("Rechte Lijnen Demonstratie / Uitleg"));
+        toonTopic(prog.LijnScherm1(), -10, 10, -10, 10);
+    });
+    connect(LijnOefenButton, &QPushButton::clicked, this, [this] {
+        prog.LijnScherm2().Tag = 0;
+        toonTopic(prog.LijnScherm2(), -10, 10, -10, 10);
+    });
+    connect(LijnTestButton, &QPushButton::clicked, this, [this] {
+        prog.LijnScherm2().Tag = 10;
+        toonTopic(prog.LijnScherm2(), -10, 10, -10, 10);
+    });
+    connect(KwadDemoButton, &QPushButton::clicked, this, [this] { toonTopic(prog.ProdScherm1(), -50, 50, -50, 50); });
+    connect(KwadOefenButton, &QPushButton::clicked, this, [this] {
+        prog.ProdScherm2().Tag = 0;
+        toonTopic(prog.ProdScherm2(), -10, 10, -10, 10);
+    });
+    connect(KwadTestButton, &QPushButton::clicked, this, [this] {
+        prog.ProdScherm2().Tag = 10;
+        toonTopic(prog.ProdScherm2(), -10, 10, -10, 10);
+    });
+    connect(GrafDemoButton, &QPushButton::clicked, this, [this] {
+        prog.GrafScherm().Tag = 0;
+        toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
+    });
+    connect(GrafOefButton, &QPushButton::clicked, this, [this] {
+        prog.GrafScherm().Tag = 10;
+        toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
+    });
+    connect(GrafTestButton, &QPushButton::clicked, this, [this] {
+        prog.GrafScherm().Tag = 20;
+        toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
+    });
+}
+
+QPushButton* TTessarMain::topicKnop(QGroupBox* groep, int rij, const QString& naam, const QString& tekst)
+{
+    auto* knop = new QPushButton(tekst, groep);
+    knop->setObjectName(naam);
+    knop->setAccessibleName(QString(tekst).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    place(knop, (kGroepBreedte - 190) / 2, 22 + 50 * rij, 190, 45);
+    setDesignFont(knop, Font { QStringLiteral("Arial"), 17 });
+    setTextColour(knop, Qt::black);
+    return knop;
+}
+
+void TTessarMain::toonTopic(Screen& doel, int xmin, int xmax, int ymin, int ymax)
+{
+    G.vlak.ZetVenster(xmin, xmax, ymin, ymax);
+    ToonScherm(doel);
+}
+
+void TTessarMain::maakLogo(const QImage& onbewerkt)
+{
+    const int bw = LogoPanel->width();
+    const int bh = LogoPanel->height();
+    LogoBitmap = Bitmap(bw, bh);
+    const int hoogte = onbewerkt.width() > 0 ? int(Round((long double)onbewerkt.height() / onbewerkt.width() * bw)) : 0;
+    LogoBitmap.drawImage(QRect(0, 0, bw, hoogte), onbewerkt);
+
+    // The maker's name, as large as fits the width (never below the labels' size).
+    const QString naam = QStringLiteral("De Veltrum");
+    LogoBitmap.font = Font { QStringLiteral("Arial"), VersieLabel->font().pixelSize(), true };
+    LogoBitmap.brush.style = BrushStyle::Clear;
+    const double grens = bw - 3 * G.Schaal;
+    while (LogoBitmap.textWidth(naam) <= grens && LogoBitmap.font.pixelSize < 400)
+        ++LogoBitmap.font.pixelSize;
+    if (LogoBitmap.font.pixelSize > VersieLabel->font().pixelSize())
+        --LogoBitmap.font.pixelSize;
+    LogoBitmap.font.colour = QColor(0, 0, 128);
+    LogoBitmap.textOut((bw - LogoBitmap.textWidth(naam)) / 2 + int(Round(G.Schaal)),
+        bh - LogoBitmap.textHeight(naam) - int(Round(4 * G.Schaal)), naam);
+    VeltrumLogo->setGeometry(0, 0, bw, bh);
+    VeltrumLogo->setPicture(LogoBitmap.image());
+}
+
+void TTessarMain::laadPlaatjes()
+{
+    // The pictures in the working directory win; the program's own stand in for missing ones.
+    const QImage sad = readPicture(QStringLiteral("Sad.bmp"));
+    const QImage smile = readPicture(QStringLiteral("Smile.bmp"));
+    SadUitBestand = !sad.isNull();
+    SmileUitBestand = !smile.isNull();
+    G.SadBitmap.setImage(SadUitBestand ? sad : artwork::sadFace());
+    G.SmileBitmap.setImage(SmileUitBestand ? smile : artwork::smileFace());
+}
+
+void TTessarMain::schikGroepen()
+{
+    const int top = ProgInfoPanel->geometry().bottom() + 1
+        + (StatusBalk->y() - (ProgInfoPanel->geometry().bottom() + 1) - GroupBox1->height()) / 2;
+    GroupBox1->move(GroupBox1->x(), top);
+    GroupBox2->move(GroupBox2->x(), top);
+    GroupBox3->move(clientWidth() - G.Marge - GroupBox3->width(), top);
+    GroupBox2->move(GroupBox1->x() + GroupBox1->width()
+            + (GroupBox3->x() - GroupBox1->x() - 2 * GroupBox2->width()) / 2,
+        top);
+    ProgInfoPanel->move(clientWidth() - G.Marge - ProgInfoPanel->width(), ProgInfoPanel->y());
+}
+
+void TTessarMain::ProgInfoPanelClick()
+{
+    ToonHelp(-1);
+}
+
+void TTessarMain::EindClick()
+{
+    closeWith(1);
+}
+
+void TTessarMain::FormClose()
+{
+    if (onEnd)
+        onEnd();
+}
+
+} // namespace tessar

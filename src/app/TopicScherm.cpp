@@ -1,0 +1,75 @@
+#include "app/TopicScherm.h"
+
+#include "app/Programma.h"
+#include "app/Tessarmain.h"
+#include "help/Tessarhelp.h"
+
+namespace tessar {
+
+TopicScherm::TopicScherm(TProgramma& p, const QString& caption)
+    : Screen(p.Hints)
+    , prog(p)
+    , G(p.G)
+{
+    setWindowTitle(caption);
+    setDesignFont(this, Font { QStringLiteral("Arial"), 13 });
+}
+
+void TopicScherm::BouwStatusBalk(int fontPixels)
+{
+    StatusBalk = new Panel(this);
+    StatusBalk->setObjectName(QStringLiteral("StatusBalk"));
+    StatusBalk->alignBottom = true;
+    place(StatusBalk, 0, 448 - 40, 632, 40);
+    setDesignFont(StatusBalk, Font { QStringLiteral("Arial"), fontPixels, false, true });
+    setStatusBar(StatusBalk);
+
+    Eind = new QPushButton(QStringLiteral("&Einde"), StatusBalk);
+    Eind->setObjectName(QStringLiteral("Eind"));
+    place(Eind, 8, 6, 90, 28);
+    setDesignFont(Eind, Font { QStringLiteral("Arial"), 15, true });
+    connect(Eind, &QPushButton::clicked, this, [this] { EindClick(); });
+
+    HelpButton = new GlyphButton(StatusBalk);
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
+    HelpButton->setAccessibleName(QStringLiteral("Help"));
+    place(HelpButton, 632 - 100, 2, 96, 36);
+    connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
+}
+
+void TopicScherm::PasSchermAan()
+{
+    SchaalScherm(G.SchermBreedte, G.SchermHoogte);
+    if (HelpButton) {
+        const GlyphButton* menuHelp = prog.TessarMain().HelpButton;
+        HelpButton->setGlyph(menuHelp->glyph());
+        HelpButton->setGeometry(menuHelp->geometry());
+    }
+}
+
+void TopicScherm::ToonHelp(int context, std::function<void()> after)
+{
+    THelpScherm& help = prog.HelpScherm();
+    help.Tag = context;
+    help.showModal(this, [after = std::move(after)](int) {
+        if (after)
+            after();
+    });
+}
+
+void TopicScherm::ToonScherm(Screen& scherm, std::function<void(int)> after)
+{
+    scherm.showModal(this, std::move(after));
+}
+
+void TopicScherm::EindClick()
+{
+    closeWith(1);
+}
+
+void TopicScherm::HelpButtonClick()
+{
+    ToonHelp(HelpContext());
+}
+
+} // namespace tessar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Screen.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace tessar {
+
+class TProgramma;
+struct TGedeeld;
+
+// What every topic screen has: the shared state, a status bar at the bottom with Einde at the
+// left and the help button (the menu's glyph, at the menu's left) at the right, and the
+// fitting to the display at creation.
+class TopicScherm : public Screen {
+public:
+    TopicScherm(TProgramma& prog, const QString& caption);
+
+    Panel* StatusBalk = nullptr;
+    QPushButton* Eind = nullptr;
+    GlyphButton* HelpButton = nullptr;
+
+protected:
+    // Builds the status bar at its design place (40 pixels high, italic font of the given size).
+    void BouwStatusBalk(int fontPixels = 20);
+    // Fits the screen to the display and gives the help button the menu's glyph and left.
+    void PasSchermAan();
+    // Shows the help screen with a context; `after` runs when it has closed again.
+    void ToonHelp(int context, std::function<void()> after = {});
+    // Opens another screen modally on top of this one.
+    void ToonScherm(Screen& scherm, std::function<void(int)> after = {});
+
+    virtual void EindClick();
+    virtual void HelpButtonClick();
+    // The help context when the help button is pressed; screens override it.
+    virtual int HelpContext() const { return 0; }
+
+    TProgramma& prog;
+    TGedeeld& G;
+};
+
+} // namespace tessar

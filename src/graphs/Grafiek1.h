@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/TopicScherm.h"
+
+namespace tessar {
+
+class TGrafScherm : public TopicScherm {
+public:
+    explicit TGrafScherm(TProgramma& prog);
+};
+
+} // namespace tessar

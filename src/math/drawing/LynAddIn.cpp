@@ -1,0 +1,322 @@
+#include "math/drawing/LynAddIn.h"
+
+#include "math/kernel/Wiskhulp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessar {
+
+namespace {
+
+// Ticks reach a quarter unit below (left of) the axis and 0.3 above (right of) it.
+constexpr long double kTickOnder = -0.25L;
+constexpr long double kTickBoven = 0.3L;
+
+// Keeps far-away coordinates (and NaN) inside a range whose pixels stay well within 32 bits.
+long double begrens(long double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return std::clamp(v, -1.0e9L, 1.0e9L);
+}
+
+int32_t anker(int32_t min, int32_t max)
+{
+    return ((min <= 0 && max > 0) || max == 0) ? 0 : min;
+}
+
+} // namespace
+
+QColor KleurVan(int32_t nr)
+{
+    switch (nr) {
+    case 1: return QColor(0, 0, 255);
+    case 2: return QColor(0, 255, 0);
+    case 3: return QColor(255, 0, 0);
+    case 4: return QColor(255, 255, 0);
+    case 5: return QColor(255, 0, 255);
+    case 6: return QColor(0, 255, 255);
+    case 7: return QColor(0, 128, 128);
+    default: return QColor(0, 0, 0);
+    }
+}
+
+void SchrijfTekst(int32_t& x, int32_t y, const QString& tekst, const QColor& kleur, Bitmap& bord)
+{
+    bord.font.colour = kleur;
+    bord.textOut(x, y, tekst);
+    x += bord.textWidth(tekst);
+}
+
+void Vlak::ZetVenster(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax)
+{
+    XMin = xmin;
+    XMax = xmax;
+    YMin = ymin;
+    YMax = ymax;
+}
+
+int32_t Vlak::PixelX(const Bitmap& bord, long double x) const
+{
+    return int32_t(Round(begrens((bord.width() - 1) * (x - XMin) / (long double)(XMax - XMin))));
+}
+
+int32_t Vlak::PixelY(const Bitmap& bord, long double y) const
+{
+    return int32_t(Round(begrens((bord.height() - 1) * (YMax - y) / (long double)(YMax - YMin))));
+}
+
+void Vlak::WisVlak(Bitmap& bord, const QColor& kleur)
+{
+    bord.brush.style = BrushStyle::Solid;
+    bord.brush.colour = kleur;
+    bord.fillRect(QRect(0, 0, bord.width(), bord.height()));
+    KleurNr = 1;
+}
+
+void Vlak::tekenAsLijnen(Bitmap& bord)
+{
+    bord.pen.width = 3;
+    bord.pen.colour = Qt::black;
+    bord.pen.mode = PenMode::Black;
+    bord.pen.style = PenStyle::Solid;
+    bord.moveTo(PixelX(bord, 0), 0);
+    bord.lineTo(PixelX(bord, 0), bord.height());
+    bord.moveTo(0, PixelY(bord, 0));
+    bord.lineTo(bord.width(), PixelY(bord, 0));
+}
+
+void Vlak::tekenTick(Bitmap& bord, int32_t waarde, bool opXAs)
+{
+    if (opXAs) {
+        bord.moveTo(PixelX(bord, waarde), PixelY(bord, kTickOnder));
+        bord.lineTo(PixelX(bord, waarde), PixelY(bord, kTickBoven));
+    } else {
+        bord.moveTo(PixelX(bord, kTickOnder), PixelY(bord, waarde));
+        bord.lineTo(PixelX(bord, kTickBoven), PixelY(bord, waarde));
+    }
+}
+
+void Vlak::tekenLetters(Bitmap& bord)
+{
+    bord.font.colour = Qt::black;
+    bord.textOut(PixelX(bord, 0) - bord.textWidth(QStringLiteral("y ")), PixelY(bord, YMax) - 4, QStringLiteral("y"));
+    bord.textOut(PixelX(bord, XMax) - bord.textWidth(QStringLiteral("x")), PixelY(bord, 0) + 2, QStringLiteral("x"));
+}
+
+void Vlak::TekenAssen(Bitmap& bord)
+{
+    tekenAsLijnen(bord);
+    bord.pen.width = 1;
+    bord.pen.mode = PenMode::Copy;
+    for (int32_t x = XMin; x <= XMax; ++x)
+        if (x != 0)
+            tekenTick(bord, x, true);
+    for (int32_t y = YMin; y <= YMax; ++y)
+        if (y != 0)
+            tekenTick(bord, y, false);
+    bord.pen.width = 2;
+    KleurNr = 1;
+    bord.brush.style = BrushStyle::Clear;
+    tekenLetters(bord);
+}
+
+int32_t Vlak::RoosterStap(int32_t min, int32_t max)
+{
+    return int32_t(Round((long double)(max - min) * 0.05L));
+}
+
+void Vlak::TekenRooster(Bitmap& bord)
+{
+    bord.pen.width = 1;
+    bord.pen.colour = Qt::black;
+    bord.pen.mode = PenMode::Copy;
+    bord.pen.style = PenStyle::Dot;
+    const int32_t sx = RoosterStap(XMin, XMax);
+    const int32_t ax = anker(XMin, XMax);
+    for (int32_t i = -20; i <= 20; ++i) {
+        const int32_t e = ax + i * sx;
+        if (e != 0) {
+            bord.moveTo(PixelX(bord, e), PixelY(bord, YMin));
+            bord.lineTo(PixelX(bord, e), PixelY(bord, YMax));
+        }
+    }
+    const int32_t sy = RoosterStap(YMin, YMax);
+    const int32_t ay = anker(YMin, YMax);
+    for (int32_t i = -20; i <= 20; ++i) {
+        const int32_t e = ay + i * sy;
+        if (e != 0) {
+            bord.moveTo(PixelX(bord, XMin), PixelY(bord, e));
+            bord.lineTo(PixelX(bord, XMax), PixelY(bord, e));
+        }
+    }
+    bord.pen.style = PenStyle::Solid;
+    bord.pen.width = 2;
+    TekenSchaalGetallen(bord);
+}
+
+int32_t Vlak::getalRij(const Bitmap& bord) const
+{
+    return PixelY(bord, 0) + 1;
+}
+
+int32_t Vlak::getalKolom(const Bitmap& bord) const
+{
+    return (XMin == 0 ? PixelX(bord, XMax) : PixelX(bord, 0)) - 2;
+}
+
+void Vlak::TekenSchaalGetallen(Bitmap& bord)
+{
+    bord.font.colour = Qt::black;
+    const int32_t half = bord.textHeight(QStringLiteral("0")) / 2;
+    const int32_t kx = int32_t(Round(RMax(std::abs(XMax / 3.0), std::abs(XMin / 3.0))));
+    const int32_t ky = int32_t(Round(RMax(std::abs(YMax / 3.0), std::abs(YMin / 3.0))));
+    const int32_t rij = getalRij(bord);
+    const int32_t kolom = getalKolom(bord);
+    bord.textOut(PixelX(bord, 0.1L), rij, QStringLiteral("0"));
+    for (int32_t i = -5; i <= 5; ++i) {
+        const int32_t n = i * kx;
+        if (XMin < n && n < XMax && n != 0) {
+            const QString t = QString::number(n);
+            bord.textOut(PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
+        }
+        const int32_t m = i * ky;
+        if (YMin < m && m < YMax && m != 0) {
+            const QString t = QString::number(m);
+            bord.textOut(kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
+        }
+    }
+}
+
+void Vlak::TekenAssenSober(Bitmap& bord)
+{
+    bord.font.colour = Qt::black;
+    const int32_t half = bord.textHeight(QStringLiteral("0")) / 2;
+    const int32_t rij = getalRij(bord);
+    const int32_t kolom = getalKolom(bord);
+    bord.textOut(PixelX(bord, 0.1L), rij, QStringLiteral("0"));
+    auto xGetal = [&](int32_t n) {
+        const QString t = QString::number(n);
+        bord.textOut(PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
+    };
+    auto yGetal = [&](int32_t m) {
+        const QString t = QString::number(m);
+        bord.textOut(kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
+    };
+    if (XMin + 1 != 0)
+        xGetal(XMin + 1);
+    if (XMax - 1 != 0)
+        xGetal(XMax - 1);
+    if (YMax - 1 != 0)
+        yGetal(YMax - 1);
+    if (YMin + 1 != 0)
+        yGetal(YMin + 1);
+    tekenLetters(bord);
+    tekenAsLijnen(bord);
+    bord.pen.width = 1;
+    bord.pen.mode = PenMode::Copy;
+    tekenTick(bord, XMin + 1, true);
+    tekenTick(bord, XMax - 1, true);
+    tekenTick(bord, YMax - 1, false);
+    tekenTick(bord, YMin + 1, false);
+    bord.pen.width = 2;
+    KleurNr = 1;
+}
+
+void Vlak::TekenLijn(Bitmap& bord, int32_t k, long double a, long double b)
+{
+    const int32_t bewaard = KleurNr;
+    KleurNr = k;
+    bord.pen.colour = Kleur();
+    bord.moveTo(PixelX(bord, XMin), PixelY(bord, a * XMin + b));
+    bord.lineTo(PixelX(bord, XMax), PixelY(bord, a * XMax + b));
+    KleurNr = bewaard;
+}
+
+void Vlak::TekenLijnStuk(Bitmap& bord, const QColor& kleur, long double x1, long double y1, long double x2,
+    long double y2)
+{
+    bord.pen.colour = kleur;
+    bord.moveTo(PixelX(bord, x1), PixelY(bord, y1));
+    bord.lineTo(PixelX(bord, x2), PixelY(bord, y2));
+}
+
+void Vlak::TekenHellingDriehoek(Bitmap& bord, int32_t k, long double x1, long double y1, long double x2,
+    long double y2)
+{
+    const int32_t bewaard = KleurNr;
+    KleurNr = k;
+    bord.pen.style = PenStyle::Solid;
+    bord.pen.width = 2;
+    bord.pen.mode = PenMode::Copy;
+    TekenLijnStuk(bord, Kleur(), x1, y1, x2, y2);
+    VolgendeKleur();
+    bord.pen.width = 3;
+    TekenLijnStuk(bord, Kleur(), x1, y1, x2, y1);
+    TekenLijnStuk(bord, Kleur(), x2, y1, x2, y2);
+    bord.pen.width = 2;
+    KleurNr = bewaard;
+}
+
+void Vlak::TekenPunt(const QString& naam, Bitmap& bord, long double x, long double y)
+{
+    const Brush bewaard = bord.brush;
+    bord.brush.style = BrushStyle::Solid;
+    KleurNr += 1; // no wrap-around: a point drawn at colour 7 comes out black
+    bord.pen.colour = Kleur();
+    bord.brush.colour = Kleur();
+    bord.ellipse(PixelX(bord, x - 0.2L), PixelY(bord, y - 0.2L), PixelX(bord, x + 0.2L), PixelY(bord, y + 0.2L));
+    int32_t links = x <= XMin ? PixelX(bord, x + 0.2L) : PixelX(bord, x - 0.9L);
+    const int32_t boven = y <= YMin ? PixelY(bord, y + 0.9L) : PixelY(bord, y - 0.2L);
+    bord.brush.colour = bewaard.colour;
+    bord.brush.style = BrushStyle::Clear;
+    SchrijfTekst(links, boven, naam, Qt::black, bord);
+    bord.brush.style = bewaard.style;
+    KleurNr -= 1;
+}
+
+void Vlak::TekenStip(Bitmap& bord, const QColor& kleur, long double x, long double y, long double r)
+{
+    const Brush bewaard = bord.brush;
+    bord.brush.style = BrushStyle::Solid;
+    bord.pen.colour = kleur;
+    bord.brush.colour = kleur;
+    bord.pen.width = int(Round(r));
+    const long double px = PixelX(bord, x);
+    const long double py = PixelY(bord, y);
+    bord.ellipse(int(Round(px - 2 * r)), int(Round(py - 2 * r)), int(Round(px + 2 * r)), int(Round(py + 2 * r)));
+    bord.brush = bewaard;
+}
+
+void Vlak::TekenKader(Bitmap& bord, const QColor& kleur)
+{
+    const QColor bewaard = bord.pen.colour;
+    bord.pen.colour = kleur;
+    bord.pen.width = 1;
+    const int w = bord.width();
+    const int h = bord.height();
+    bord.polyline({ QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1), QPoint(0, 0) });
+    bord.pen.colour = bewaard;
+}
+
+void Vlak::VolgendeKleur()
+{
+    KleurNr += 1;
+    if (KleurNr > 7)
+        KleurNr = 1;
+}
+
+void Vlak::VorigeKleur()
+{
+    KleurNr -= 1;
+    if (KleurNr <= 0)
+        KleurNr = 7;
+}
+
+QColor Vlak::Kleur() const
+{
+    return KleurVan(KleurNr);
+}
+
+} // namespace tessar

@@ -1,0 +1,338 @@
+#include "platform/Bitmap.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
+
+#include <cmath>
+
+namespace tessar {
+
+namespace {
+
+
+// Qt angle (in 1/16 degree) of the ray from the centre of `box` through (x, y); the point is
+// normalised by the half-axes first, so the ray meets an ellipse where the caller means.
+int angleOf(const QRectF& box, int x, int y)
+{
+    const double cx = box.center().x();
+    const double cy = box.center().y();
+    const double hw = std::max(box.width() / 2.0, 1e-9);
+    const double hh = std::max(box.height() / 2.0, 1e-9);
+    const double radians = std::atan2((cy - y) / hh, (x - cx) / hw);
+    return static_cast<int>(std::lround(radians * 180.0 / M_PI * 16.0));
+}
+
+QRect cornerBox(int x1, int y1, int x2, int y2)
+{
+    // Corner coordinates cover x1 .. x2 - 1; QRect outlines reach x + w, so one less.
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+        QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+} // namespace
+
+QFont toQFont(const Font& font)
+{
+    QFont f(font.name);
+    f.setPixelSize(std::max(1, font.pixelSize));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+Bitmap::Bitmap(int width, int height)
+{
+    setSize(width, height);
+}
+
+void Bitmap::setSize(int width, int height)
+{
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == this->width() && height == this->height() && !image_.isNull())
+        return;
+    QImage fresh(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    fresh.fill(Qt::white);
+    if (!image_.isNull()) {
+        QPainter p(&fresh);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = width > 0 && height > 0 ? fresh : QImage();
+    const QRect bounds(0, 0, width, height);
+    std::erase_if(texts_, [&](const TextEntry& t) { return !bounds.contains(t.rect); });
+}
+
+void Bitmap::setImage(const QImage& image)
+{
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    texts_.clear();
+}
+
+void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const QColor colour = pen.mode == PenMode::Black ? QColor(Qt::black) : pen.colour;
+    QPen qpen(colour);
+    qpen.setWidth(std::max(1, pen.width));
+    if (pen.style == PenStyle::Dot && pen.width <= 1) {
+        // Three pixels on, three off, as a one-pixel dotted pen paints.
+        qpen.setDashPattern({ 3, 3 });
+        qpen.setCapStyle(Qt::FlatCap);
+    } else if (pen.width > 1) {
+        qpen.setCapStyle(Qt::RoundCap);
+        qpen.setJoinStyle(Qt::RoundJoin);
+    } else {
+        qpen.setCapStyle(Qt::SquareCap);
+    }
+    painter.setPen(qpen);
+    if (!withBrush || brush.style == BrushStyle::Clear) {
+        painter.setBrush(Qt::NoBrush);
+    } else {
+        const QColor fill = pen.mode == PenMode::Black ? QColor(Qt::black) : brush.colour;
+        painter.setBrush(QBrush(fill, brush.style == BrushStyle::DiagCross ? Qt::DiagCrossPattern : Qt::SolidPattern));
+    }
+    painter.setBackgroundMode(Qt::TransparentMode);
+}
+
+void Bitmap::moveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+}
+
+void Bitmap::lineTo(int x, int y)
+{
+    if (!image_.isNull()) {
+        QPainter p(&image_);
+        setupPainter(p, false);
+        p.drawLine(penPos_, QPoint(x, y));
+    }
+    penPos_ = QPoint(x, y);
+}
+
+void Bitmap::polyline(const QVector<QPoint>& points)
+{
+    if (points.size() < 2 || image_.isNull())
+        return;
+    QPainter p(&image_);
+    setupPainter(p, false);
+    p.drawPolyline(points.constData(), int(points.size()));
+}
+
+void Bitmap::polygon(const QVector<QPoint>& points)
+{
+    if (points.size() < 2 || image_.isNull())
+        return;
+    QPainter p(&image_);
+    setupPainter(p, true);
+    p.drawPolygon(points.constData(), int(points.size()));
+}
+
+void Bitmap::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (image_.isNull())
+        return;
+    const QRect box = cornerBox(x1, y1, x2, y2);
+    if (brush.style == BrushStyle::Solid)
+        forgetTextsIn(box);
+    QPainter p(&image_);
+    setupPainter(p, true);
+    p.drawRect(box);
+}
+
+void Bitmap::fillRect(const QRect& rect)
+{
+    if (image_.isNull() || brush.style == BrushStyle::Clear)
+        return;
+    const QRect r = rect.normalized();
+    if (brush.style == BrushStyle::Solid)
+        forgetTextsIn(r);
+    QPainter p(&image_);
+    setupPainter(p, true);
+    p.fillRect(r, p.brush());
+}
+
+void Bitmap::ellipse(int x1, int y1, int x2, int y2)
+{
+    if (image_.isNull())
+        return;
+    QPainter p(&image_);
+    setupPainter(p, true);
+    p.drawEllipse(cornerBox(x1, y1, x2, y2));
+}
+
+void Bitmap::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (image_.isNull())
+        return;
+    const QRect box = cornerBox(x1, y1, x2, y2);
+    const int start = angleOf(box, x3, y3);
+    int span = angleOf(box, x4, y4) - start;
+    if (span <= 0)
+        span += 360 * 16;
+    QPainter p(&image_);
+    setupPainter(p, false);
+    p.drawArc(box, start, span);
+}
+
+void Bitmap::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (image_.isNull())
+        return;
+    const QRect box = cornerBox(x1, y1, x2, y2);
+    const int start = angleOf(box, x3, y3);
+    int span = angleOf(box, x4, y4) - start;
+    if (span <= 0)
+        span += 360 * 16;
+    QPainter p(&image_);
+    setupPainter(p, true);
+    p.drawPie(box, start, span);
+}
+
+void Bitmap::floodFill(int x, int y, const QColor& border)
+{
+    if (image_.isNull() || !image_.rect().contains(x, y) || brush.style == BrushStyle::Clear)
+        return;
+    const QRgb stop = border.rgb() & 0xFFFFFF;
+    const int w = image_.width();
+    const int h = image_.height();
+    auto open = [&](int px, int py) { return (image_.pixel(px, py) & 0xFFFFFF) != stop; };
+    if (!open(x, y))
+        return;
+
+    // Scanline fill: collect the horizontal runs of the area, then paint them in one go.
+    std::vector<uint8_t> seen(size_t(w) * size_t(h), 0);
+    std::vector<QPoint> stack { QPoint(x, y) };
+    std::vector<QRect> runs;
+    while (!stack.empty()) {
+        const QPoint s = stack.back();
+        stack.pop_back();
+        if (seen[size_t(s.y()) * w + s.x()] || !open(s.x(), s.y()))
+            continue;
+        int left = s.x();
+        int right = s.x();
+        while (left > 0 && !seen[size_t(s.y()) * w + left - 1] && open(left - 1, s.y()))
+            --left;
+        while (right < w - 1 && !seen[size_t(s.y()) * w + right + 1] && open(right + 1, s.y()))
+            ++right;
+        for (int i = left; i <= right; ++i)
+            seen[size_t(s.y()) * w + i] = 1;
+        runs.emplace_back(left, s.y(), right - left + 1, 1);
+        for (int ny : { s.y() - 1, s.y() + 1 }) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                const bool candidate = !seen[size_t(ny) * w + i] && open(i, ny);
+                if (candidate && !inRun)
+                    stack.emplace_back(i, ny);
+                inRun = candidate;
+            }
+        }
+    }
+    std::sort(runs.begin(), runs.end(), [](const QRect& a, const QRect& b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    QRegion region;
+    region.setRects(runs.data(), int(runs.size()));
+    QPainter p(&image_);
+    setupPainter(p, true);
+    p.setClipRegion(region);
+    p.fillRect(region.boundingRect(), p.brush());
+    if (brush.style == BrushStyle::Solid)
+        forgetTextsIn(region.boundingRect());
+}
+
+void Bitmap::textOut(int x, int y, const QString& text)
+{
+    if (image_.isNull() || text.isEmpty())
+        return;
+    const QFont qfont = toQFont(font);
+    const QFontMetrics fm(qfont);
+    const QRect rect(x, y, fm.horizontalAdvance(text), fm.height());
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    if (brush.style != BrushStyle::Clear) {
+        forgetTextsIn(rect);
+        p.fillRect(rect, brush.colour);
+    }
+    p.setFont(qfont);
+    p.setPen(font.colour);
+    p.drawText(x, y + fm.ascent(), text);
+    texts_.push_back({ text, rect, font.colour, font.pixelSize, font.bold, font.italic });
+}
+
+int Bitmap::textWidth(const QString& text) const
+{
+    return QFontMetrics(toQFont(font)).horizontalAdvance(text);
+}
+
+int Bitmap::textHeight(const QString&) const
+{
+    return QFontMetrics(toQFont(font)).height();
+}
+
+void Bitmap::stretchDraw(const QRect& dest, const Bitmap& source)
+{
+    if (image_.isNull() || source.isEmpty())
+        return;
+    forgetTextsIn(dest);
+    QPainter p(&image_);
+    p.drawImage(dest, source.image_);
+    copyTexts(source, dest);
+}
+
+void Bitmap::draw(int x, int y, const Bitmap& source)
+{
+    stretchDraw(QRect(x, y, source.width(), source.height()), source);
+}
+
+void Bitmap::drawImage(const QRect& dest, const QImage& source)
+{
+    if (image_.isNull() || source.isNull())
+        return;
+    forgetTextsIn(dest);
+    QPainter p(&image_);
+    p.drawImage(dest, source);
+}
+
+QColor Bitmap::pixel(int x, int y) const
+{
+    if (image_.isNull() || !image_.rect().contains(x, y))
+        return {};
+    return QColor(image_.pixel(x, y));
+}
+
+QString Bitmap::allText() const
+{
+    QStringList lines;
+    for (const TextEntry& t : texts_)
+        lines << t.text;
+    return lines.join(QLatin1Char('\n'));
+}
+
+void Bitmap::forgetTextsIn(const QRect& rect)
+{
+    // A text counts as covered when the area hides more than half of it.
+    std::erase_if(texts_, [&](const TextEntry& t) {
+        const QRect cut = t.rect.intersected(rect);
+        const long long area = (long long)t.rect.width() * t.rect.height();
+        return area == 0 || 2LL * cut.width() * cut.height() > area;
+    });
+}
+
+void Bitmap::copyTexts(const Bitmap& source, const QRect& dest)
+{
+    const double sx = double(dest.width()) / source.width();
+    const double sy = double(dest.height()) / source.height();
+    for (TextEntry t : source.texts_) {
+        t.rect = QRect(dest.x() + int(std::lround(t.rect.x() * sx)), dest.y() + int(std::lround(t.rect.y() * sy)),
+            int(std::lround(t.rect.width() * sx)), int(std::lround(t.rect.height() * sy)));
+        texts_.push_back(t);
+    }
+}
+
+} // namespace tessar

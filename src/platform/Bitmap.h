@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include <vector>
+
+class QPainter;
+
+namespace tessar {
+
+enum class PenStyle { Solid, Dot };
+// Copy paints in the pen colour; Black always paints black whatever the pen colour.
+enum class PenMode { Copy, Black };
+enum class BrushStyle { Solid, Clear, DiagCross };
+
+struct Pen {
+    QColor colour = Qt::black;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    PenMode mode = PenMode::Copy;
+};
+
+struct Brush {
+    QColor colour = Qt::white;
+    BrushStyle style = BrushStyle::Solid;
+};
+
+struct Font {
+    QString name = QStringLiteral("Arial");
+    int pixelSize = 13;
+    bool bold = false;
+    bool italic = false;
+    QColor colour = Qt::black;
+};
+
+// One text a bitmap shows: what, where (its rectangle) and how.
+struct TextEntry {
+    QString text;
+    QRect rect;
+    QColor colour;
+    int pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// An off-screen picture with a drawing surface in the style of a classic raster canvas:
+// pen, brush and font are plain state that every operation reads. Everything is drawn
+// aliased, so pixels are exact. Rectangles and ellipses take corner coordinates
+// (x1, y1, x2, y2) and cover x1 .. x2 - 1, y1 .. y2 - 1.
+//
+// Every text drawn is recorded in a text log; fills that cover a text's rectangle remove
+// it again, and copying between bitmaps carries the texts along.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height);
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    bool isEmpty() const { return image_.isNull(); }
+    // Resizes, keeping what fits of the old picture; a new area is white.
+    void setSize(int width, int height);
+
+    Pen pen;
+    Brush brush;
+    Font font;
+
+    QPoint penPos() const { return penPos_; }
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void polyline(const QVector<QPoint>& points);
+    void polygon(const QVector<QPoint>& points);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void fillRect(const QRect& rect);
+    void ellipse(int x1, int y1, int x2, int y2);
+    // Arc and pie inside the box (x1, y1, x2, y2), from the ray through (x3, y3) to the ray
+    // through (x4, y4), counter-clockwise.
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Fills with the brush the 4-connected area around (x, y) whose pixels are not `border`.
+    void floodFill(int x, int y, const QColor& border);
+
+    void textOut(int x, int y, const QString& text);
+    int textWidth(const QString& text) const;
+    int textHeight(const QString& text) const;
+
+    // Draws the whole of `source` scaled into `dest`.
+    void stretchDraw(const QRect& dest, const Bitmap& source);
+    void draw(int x, int y, const Bitmap& source);
+    void drawImage(const QRect& dest, const QImage& source);
+
+    QColor pixel(int x, int y) const;
+    const QImage& image() const { return image_; }
+    void setImage(const QImage& image);
+
+    const std::vector<TextEntry>& texts() const { return texts_; }
+    // The texts of the log joined by newlines, in drawing order: what a reader of the board sees.
+    QString allText() const;
+    void clearTexts() { texts_.clear(); }
+
+private:
+    void setupPainter(QPainter& painter, bool withBrush) const;
+    void forgetTextsIn(const QRect& rect);
+    void copyTexts(const Bitmap& source, const QRect& dest);
+
+    QImage image_;
+    QPoint penPos_;
+    std::vector<TextEntry> texts_;
+};
+
+QFont toQFont(const Font& font);
+
+} // namespace tessar

@@ -1,0 +1,239 @@
+#include "platform/Controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace tessar {
+
+namespace {
+constexpr const char* kDesignRect = "tessarDesignRect";
+constexpr const char* kDesignFont = "tessarDesignFontPx";
+} // namespace
+
+void place(QWidget* widget, int x, int y, int w, int h)
+{
+    widget->setGeometry(x, y, w, h);
+    widget->setProperty(kDesignRect, QRect(x, y, w, h));
+}
+
+void setDesignFont(QWidget* widget, const Font& font)
+{
+    widget->setFont(toQFont(font));
+    widget->setProperty(kDesignFont, font.pixelSize);
+    if (font.colour != QColor(Qt::black))
+        setTextColour(widget, font.colour);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Text, colour);
+    widget->setPalette(pal);
+}
+
+Panel::Panel(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+}
+
+void Panel::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void Panel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty())
+        return;
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PaintBox::setSource(const Bitmap* bitmap, QPoint offset)
+{
+    source_ = bitmap;
+    offset_ = offset;
+    refresh();
+}
+
+void PaintBox::refresh()
+{
+    if (source_)
+        setAccessibleDescription(source_->allText());
+    update();
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (source_ && !source_->isEmpty())
+        p.drawImage(offset_, source_->image());
+    if (onPaint)
+        onPaint(p);
+}
+
+Edit::Edit(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+void Edit::keyPressEvent(QKeyEvent* event)
+{
+    if (!onKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QChar typed;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        typed = QLatin1Char('\r');
+    else if (event->text().size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        typed = event->text().at(0);
+    if (typed.isNull()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar result = onKeyPress(typed);
+    if (result.isNull()) {
+        event->accept();
+        return;
+    }
+    if (result != typed) {
+        insert(QString(result));
+        event->accept();
+        return;
+    }
+    if (typed == QLatin1Char('\r')) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+GlyphButton::GlyphButton(QWidget* parent)
+    : QToolButton(parent)
+{
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GlyphButton::setGlyph(const QImage& glyph)
+{
+    glyph_ = glyph;
+    setIcon(QIcon(QPixmap::fromImage(glyph)));
+    setIconSize(glyph.size());
+    setToolButtonStyle(text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+}
+
+RadioGroup::RadioGroup(QWidget* parent)
+    : QGroupBox(parent)
+{
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    for (QRadioButton* b : buttons_)
+        delete b;
+    buttons_.clear();
+    for (const QString& item : items) {
+        auto* b = new QRadioButton(item, this);
+        b->setAccessibleName(item.trimmed());
+        QObject::connect(b, &QRadioButton::clicked, this, [this] {
+            if (onClick)
+                onClick();
+        });
+        buttons_.push_back(b);
+    }
+    layoutItems();
+}
+
+int RadioGroup::itemIndex() const
+{
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isChecked())
+            return int(i);
+    return -1;
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < itemCount())
+        buttons_[size_t(index)]->setChecked(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    layoutItems();
+}
+
+void RadioGroup::layoutItems()
+{
+    if (buttons_.empty())
+        return;
+    // Items share the height under the caption equally, as a classic radio group lays them out.
+    const int top = fontMetrics().height();
+    const int step = std::max(1, (height() - top - 4) / int(buttons_.size()));
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setGeometry(8, top + int(i) * step, std::max(1, width() - 16), step);
+}
+
+ImageBox::ImageBox(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void ImageBox::setPicture(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    if (stretch)
+        p.drawImage(rect(), image_);
+    else
+        p.drawImage(0, 0, image_);
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event)
+{
+    if (onClick)
+        onClick();
+    QLabel::mousePressEvent(event);
+}
+
+ClickLabel::ClickLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (onClick)
+        onClick();
+    QLabel::mousePressEvent(event);
+}
+
+} // namespace tessar

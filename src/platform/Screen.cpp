@@ -1,0 +1,285 @@
+#include "platform/Screen.h"
+
+#include "math/kernel/Wiskhulp.h"
+#include "platform/Controls.h"
+#include "platform/Hints.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace tessar {
+
+namespace {
+
+bool within(const QWidget* container, const QWidget* w)
+{
+    return w && (w == container || container->isAncestorOf(w));
+}
+
+// Scales edges rather than sizes, so neighbouring controls keep touching.
+int scaled(int v, double f)
+{
+    return int(Round(v * (long double)f));
+}
+
+} // namespace
+
+Screen::Screen(HintRouter& hints, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , hints_(hints)
+{
+    setOuterSize(kDesignWidth, kDesignHeight);
+    connect(qApp, &QApplication::focusChanged, this, &Screen::onFocusChanged);
+}
+
+Screen::~Screen()
+{
+    // Destroying the children moves the focus; this screen must not hear of it any more.
+    disconnect(qApp, nullptr, this, nullptr);
+    exitHandlers_.clear();
+    enterHandlers_.clear();
+}
+
+void Screen::setOuterSize(int w, int h)
+{
+    resize(std::max(1, w - kFrameWidth), std::max(1, h - kFrameHeight));
+}
+
+void Screen::showModal(Screen* opener, std::function<void(int)> onClosed)
+{
+    opener_ = opener;
+    onClosed_ = std::move(onClosed);
+    shownModal_ = true;
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    activated();
+}
+
+void Screen::showMain()
+{
+    opener_ = nullptr;
+    shownModal_ = false;
+    show();
+    raise();
+    activateWindow();
+    activated();
+}
+
+void Screen::activated()
+{
+    if (opener_ && opener_->isVisible())
+        opener_->hide();
+    move(0, 0);
+    hints_.setTarget(this, statusBar_);
+    FormActivate();
+}
+
+void Screen::closeWith(int modalResult)
+{
+    if (!isVisible() && !shownModal_)
+        return;
+    modalResult_ = modalResult;
+    FormClose();
+    hide();
+    const bool wasModal = shownModal_;
+    shownModal_ = false;
+    auto callback = std::move(onClosed_);
+    onClosed_ = {};
+    if (wasModal && opener_) {
+        opener_->show();
+        opener_->activateWindow();
+        opener_->activated();
+    }
+    if (callback)
+        callback(modalResult);
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    // Closing from the title bar ends the screen as a cancel does.
+    event->ignore();
+    if (isVisible())
+        closeWith(2);
+}
+
+void Screen::keyPressEvent(QKeyEvent* event)
+{
+    // Escape does not close a screen; only Einde or the title bar does.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!windowFilterInstalled_ && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        windowFilterInstalled_ = true;
+    }
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press on a control that takes the focus runs the exit check of the focused control
+    // first, with the pressed control as the one receiving the focus; a refusal swallows it.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        QWidget* target = childAt(me->position().toPoint());
+        while (target && target != this && !(target->focusPolicy() & Qt::ClickFocus))
+            target = target->parentWidget();
+        if (target && target != this && target->isEnabled() && !focusForClick(target))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool Screen::focusForClick(QWidget* target)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused) || focused == target)
+        return true;
+    bool ok = true;
+    for (auto& [control, handler] : exitHandlers_) {
+        if (within(control, focused) && !within(control, target)) {
+            ok = runExit(control, target) && ok;
+            exitDoneFor_ = control;
+        }
+    }
+    if (!ok)
+        return false;
+    target->setFocus(Qt::MouseFocusReason);
+    exitDoneFor_ = nullptr;
+    return true;
+}
+
+void Screen::leaveFocus()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return;
+    bool ok = true;
+    for (auto& [control, handler] : exitHandlers_) {
+        if (within(control, focused)) {
+            exitDoneFor_ = control;
+            ok = runExit(control, nullptr) && ok;
+        }
+    }
+    if (ok && QApplication::focusWidget() == focused)
+        focused->clearFocus();
+    exitDoneFor_ = nullptr;
+}
+
+bool Screen::runExit(QWidget* control, QWidget* next)
+{
+    auto it = exitHandlers_.find(control);
+    if (it == exitHandlers_.end() || exitRunning_ == control)
+        return true;
+    // The handler may hide the control, which moves the focus again: that must not run the
+    // handler a second time.
+    QWidget* outer = exitRunning_;
+    exitRunning_ = control;
+    const ExitHandler handler = it->second;
+    const bool ok = handler(next);
+    exitRunning_ = outer;
+    return ok;
+}
+
+void Screen::onFocusChanged(QWidget* old, QWidget* now)
+{
+    // Focus lost to another window (a message box, deactivation) is no exit.
+    if (!now)
+        return;
+    for (auto& [control, handler] : exitHandlers_) {
+        if (within(control, old) && !within(control, now)) {
+            if (exitDoneFor_ == control)
+                exitDoneFor_ = nullptr;
+            else
+                runExit(control, now);
+        }
+    }
+    for (auto& [control, handler] : enterHandlers_) {
+        if (within(control, now) && !within(control, old)) {
+            const auto h = handler;
+            h();
+        }
+    }
+}
+
+void Screen::setExitHandler(QWidget* control, ExitHandler handler)
+{
+    exitHandlers_[control] = std::move(handler);
+}
+
+void Screen::setEnterHandler(QWidget* control, std::function<void()> handler)
+{
+    enterHandlers_[control] = std::move(handler);
+}
+
+void Screen::setFormHint(const QString& hint)
+{
+    setHint(this, hint);
+    if (hints_.targetScreen() == this)
+        hints_.refresh();
+}
+
+QString Screen::formHint() const
+{
+    return hintOf(this);
+}
+
+void Screen::scaleControls(double factor)
+{
+    const auto children = findChildren<QWidget*>();
+    for (QWidget* w : children) {
+        const QVariant design = w->property("tessarDesignRect");
+        if (design.isValid()) {
+            const QRect r = design.toRect();
+            const int left = scaled(r.left(), factor);
+            const int top = scaled(r.top(), factor);
+            w->setGeometry(left, top, scaled(r.left() + r.width(), factor) - left,
+                scaled(r.top() + r.height(), factor) - top);
+        }
+        const QVariant px = w->property("tessarDesignFontPx");
+        if (px.isValid()) {
+            QFont f = w->font();
+            f.setPixelSize(std::max(1, scaled(px.toInt(), factor)));
+            w->setFont(f);
+        }
+    }
+    const QVariant px = property("tessarDesignFontPx");
+    if (px.isValid()) {
+        QFont f = font();
+        f.setPixelSize(std::max(1, scaled(px.toInt(), factor)));
+        setFont(f);
+    }
+}
+
+void Screen::SchaalScherm(int W, int H)
+{
+    setOuterSize(kDesignWidth, kDesignHeight);
+    // Equality takes the width ratio.
+    const double factor = double(H) / kDesignHeight >= double(W) / kDesignWidth ? double(W) / kDesignWidth
+                                                                                : double(H) / kDesignHeight;
+    scaleControls(factor);
+    setOuterSize(W, H);
+    realign();
+}
+
+void Screen::realign()
+{
+    const auto panels = findChildren<Panel*>(QString(), Qt::FindDirectChildrenOnly);
+    for (Panel* p : panels)
+        if (p->alignBottom)
+            p->setGeometry(0, clientHeight() - p->height(), clientWidth(), p->height());
+}
+
+} // namespace tessar

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/TopicScherm.h"
+
+namespace tessar {
+
+class TProdScherm1 : public TopicScherm {
+public:
+    explicit TProdScherm1(TProgramma& prog);
+};
+
+} // namespace tessar

@@ -1,0 +1,159 @@
+#include "support/Driver.h"
+
+#include "app/Tessarmain.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tessar::test {
+
+Driver::Driver(const DisplayMetrics& display, uint32_t seed)
+{
+    handler_ = std::make_unique<ScopedMessageHandler>(
+        [this](MessageKind kind, const QString& text) { messages_.push_back({ kind, text }); });
+    prog_ = std::make_unique<TProgramma>(display);
+    prog_->G.toeval.ZetVasteSeed(seed);
+    prog_->Start();
+    processEvents();
+}
+
+Driver::~Driver()
+{
+    prog_.reset();
+    handler_.reset();
+}
+
+Screen* Driver::active() const
+{
+    if (auto* modal = qobject_cast<Screen*>(QApplication::activeModalWidget()); modal && modal->isVisible())
+        return modal;
+    // Without a modal screen the menu is on top.
+    return &prog_->TessarMain();
+}
+
+QWidget* Driver::find(const QString& name) const
+{
+    Screen* screen = active();
+    if (screen->objectName() == name)
+        return screen;
+    return screen->findChild<QWidget*>(name);
+}
+
+QWidget* Driver::get(const QString& name) const
+{
+    QWidget* w = find(name);
+    if (!w)
+        ADD_FAILURE() << "no control named " << name.toStdString() << " on " << active()->objectName().toStdString();
+    return w;
+}
+
+void Driver::click(const QString& name)
+{
+    if (QWidget* w = get(name))
+        click(w);
+}
+
+void Driver::click(QWidget* w)
+{
+    if (!w->isVisible() || !w->isEnabled()) {
+        ADD_FAILURE() << "control " << w->objectName().toStdString() << " is hidden or disabled";
+        return;
+    }
+    Screen* screen = active();
+    if ((w->focusPolicy() & Qt::ClickFocus) && !screen->focusForClick(w))
+        return;
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->click();
+    else
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    processEvents();
+}
+
+void Driver::type(const QString& name, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(get(name));
+    if (!edit)
+        return;
+    if (!edit->isVisible() || !edit->isEnabled()) {
+        ADD_FAILURE() << "field " << name.toStdString() << " is hidden or disabled";
+        return;
+    }
+    if (QApplication::focusWidget() != edit && !active()->focusForClick(edit))
+        return;
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+    processEvents();
+}
+
+void Driver::enter(const QString& name)
+{
+    auto* edit = qobject_cast<QLineEdit*>(get(name));
+    if (!edit)
+        return;
+    if (QApplication::focusWidget() != edit)
+        active()->focusForClick(edit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    processEvents();
+}
+
+void Driver::typeEnter(const QString& name, const QString& text)
+{
+    type(name, text);
+    enter(name);
+}
+
+void Driver::tab()
+{
+    if (QWidget* w = QApplication::focusWidget())
+        QTest::keyClick(w, Qt::Key_Tab);
+    processEvents();
+}
+
+QString Driver::caption() const
+{
+    return active()->windowTitle();
+}
+
+QString Driver::status() const
+{
+    Panel* bar = active()->statusBar();
+    return bar ? bar->caption() : QString();
+}
+
+std::vector<Bericht> Driver::takeMessages()
+{
+    return std::exchange(messages_, {});
+}
+
+QStringList Driver::texts(const Bitmap& bord)
+{
+    QStringList out;
+    for (const TextEntry& t : bord.texts())
+        out << t.text;
+    return out;
+}
+
+const TextEntry* Driver::findText(const Bitmap& bord, const QString& text)
+{
+    for (const TextEntry& t : bord.texts())
+        if (t.text == text)
+            return &t;
+    return nullptr;
+}
+
+void Driver::screenshot(const QString& path) const
+{
+    active()->grab().save(path);
+}
+
+void Driver::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace tessar::test
