@@ -1,0 +1,151 @@
+#include "graphs/Grafieken.h"
+
+#include "app/Gedeeld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessar {
+
+namespace {
+
+// Sampling steps along x: the hyperbola is sampled more finely.
+constexpr long double kStap = 1.0L / 12;
+constexpr long double kStapHyperbool = 1.0L / 17;
+
+long double lijn(const TGrafiek& g, long double x) { return g.GrafP * (x - g.GrafA) + g.GrafB; }
+
+long double parabool(const TGrafiek& g, long double x)
+{
+    return g.GrafP * (x - g.GrafA) * (x - g.GrafA) + g.GrafB;
+}
+
+// Only called for x >= a.
+long double wortel(const TGrafiek& g, long double x) { return g.GrafP * std::sqrt(x - g.GrafA) + g.GrafB; }
+
+long double hyperbool(const TGrafiek& g, long double x)
+{
+    const long double d = x - g.GrafA;
+    if (d == 0)
+        return 0;
+    return g.GrafP / d + g.GrafB;
+}
+
+long double absoluut(const TGrafiek& g, long double x) { return g.GrafP * std::fabs(x - g.GrafA) + g.GrafB; }
+
+// The integer part rounded down: Int(-2) is -2, so every step starts exactly at its whole x - a
+// on both sides of a.
+long double integer(const TGrafiek& g, long double x) { return g.GrafP * std::floor(x - g.GrafA) + g.GrafB; }
+
+long double waarde(int32_t soort, const TGrafiek& g, long double x)
+{
+    switch (soort) {
+    case kRechteLijn:
+    case kRechteLijnUit:
+        return lijn(g, x);
+    case kParabool:
+    case kParaboolUit:
+        return parabool(g, x);
+    case kWortel:
+        return x >= g.GrafA ? wortel(g, x) : 0;
+    case kHyperbool:
+        return hyperbool(g, x);
+    case kAbsoluut:
+        return absoluut(g, x);
+    case kInteger:
+        return integer(g, x);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void TGrafiek::StandaardGrafiek()
+{
+    GrafA = 0;
+    GrafB = 0;
+    ZetP(1);
+}
+
+void TGrafiek::ZetP(double p)
+{
+    GrafP = p;
+    GrafPBreuk = BreukVanReeel(5, p);
+}
+
+double GrafiekWaarde(int32_t soort, const TGrafiek& g, double x) { return double(waarde(soort, g, x)); }
+
+void TekenGrafiek(TGedeeld& G, const TGrafiek& g, GrafLijn lijnSoort, const QColor& kleur)
+{
+    Bitmap& bord = G.GrafiekBord;
+    Vlak& vlak = G.vlak;
+    const int32_t soort = G.Thema;
+    const bool gestreept = lijnSoort == GrafLijn::Gestreept;
+    const long double h = soort == kHyperbool ? kStapHyperbool : kStap;
+    const long double grens = 2.0L * std::max(std::abs(vlak.XMax), std::abs(vlak.YMax));
+    const long double sprong = std::fabs((long double)g.GrafP) / 2;
+    bord.pen.style = PenStyle::Solid;
+    bord.pen.mode = PenMode::Copy;
+
+    for (long long i = 0;; ++i) {
+        const long double x1 = vlak.XMin + i * h;
+        const long double x2 = x1 + h;
+        const QColor stukKleur = (gestreept && i % 2 == 1) ? KnopKleur : kleur;
+        switch (soort) {
+        case kWortel:
+            if (x1 - g.GrafA >= 0 && x2 - g.GrafA >= 0)
+                vlak.TekenLijnStuk(bord, stukKleur, x1, wortel(g, x1), x2, wortel(g, x2));
+            break;
+        case kHyperbool: {
+            if (x1 - g.GrafA == 0 || x2 - g.GrafA == 0)
+                break;
+            const long double y1 = hyperbool(g, x1);
+            const long double y2 = hyperbool(g, x2);
+            if (std::fabs(y1) >= grens || std::fabs(y2) >= grens)
+                break;
+            vlak.TekenLijnStuk(bord, stukKleur, x1, y1, x2, y2);
+            break;
+        }
+        case kInteger: {
+            const long double y1 = integer(g, x1);
+            const long double y2 = integer(g, x2);
+            // A step edge between the samples: no vertical connector, a dot at the closed end.
+            if (std::fabs(y1 - y2) > sprong)
+                vlak.TekenStip(bord, kleur, x2, y2, G.Schaal);
+            else
+                vlak.TekenLijnStuk(bord, stukKleur, x1, y1, x2, y2);
+            break;
+        }
+        default:
+            vlak.TekenLijnStuk(bord, stukKleur, x1, waarde(soort, g, x1), x2, waarde(soort, g, x2));
+            break;
+        }
+        if (!(x1 < vlak.XMax))
+            break;
+    }
+
+    switch (soort) {
+    case kRechteLijn:
+    case kRechteLijnUit:
+        if (G.DemoModus)
+            vlak.TekenStip(bord, kleur, g.GrafA, g.GrafB, G.Schaal);
+        break;
+    case kParabool:
+    case kParaboolUit:
+    case kWortel:
+    case kAbsoluut:
+        vlak.TekenStip(bord, kleur, g.GrafA, g.GrafB, G.Schaal);
+        break;
+    case kHyperbool: {
+        const QColor asKleur = (G.DemoModus && gestreept) ? kleur : kAsymptootLime;
+        vlak.TekenLijnStuk(bord, asKleur, g.GrafA, vlak.YMin, g.GrafA, vlak.YMax);
+        vlak.TekenLijnStuk(bord, asKleur, vlak.XMin, g.GrafB, vlak.XMax, g.GrafB);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+} // namespace tessar
