@@ -1,13 +1,284 @@
 #include "help/Tessarhelp.h"
 
+#include "app/Programma.h"
+#include "app/Tessarmain.h"
+#include "graphs/Grafiek1.h"
+#include "help/HelpPaginas.h"
+#include "lines/Lijnen1.h"
+#include "lines/Lijnen2.h"
+#include "lines/Lyndemo1.h"
+#include "lines/Lyndemo2.h"
+#include "lines/Lyndemo4.h"
+#include "lines/Lyndemo5.h"
+#include "products/Merkwa2.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextEdit>
+
 namespace tessar {
+
+namespace {
+
+constexpr int kOntwerpBreedte = 632;
+
+const QStringList& programmaRegels()
+{
+    static const QStringList regels {
+        QStringLiteral("Tessar Algebra"),
+        QStringLiteral("Veltrum4win  Versie: V1.1"),
+        QStringLiteral("augustus 2003"),
+        QString(),
+        QStringLiteral("Rechte Lijnen, Kwadraat en Co"),
+        QStringLiteral("en Verwante Grafieken"),
+    };
+    return regels;
+}
+
+const QStringList& contactRegels()
+{
+    static const QStringList regels {
+        QStringLiteral("Vragen, opmerkingen of fouten gevonden?"),
+        QStringLiteral("Laat het ons weten:"),
+        QString(),
+        QStringLiteral("De Veltrum, afdeling onderwijsprogramma's"),
+        QStringLiteral("Postbus 1000"),
+        QStringLiteral("1000 AA  Voorbeeldstad"),
+        QString(),
+        QStringLiteral("e-mail:    info@veltrum.example"),
+        QStringLiteral("internet:  www.veltrum.example"),
+        QString(),
+        QStringLiteral("Dit programma mag vrij worden gebruikt op school en thuis."),
+    };
+    return regels;
+}
+
+// Each pixel combined with the button face by a bitwise AND: white becomes the button face,
+// black stays black.
+QImage EnMetKnopKleur(const QImage& bron)
+{
+    QImage beeld = bron.convertToFormat(QImage::Format_RGB32);
+    const QRgb masker = KnopKleur.rgb() | 0xff000000u;
+    for (int y = 0; y < beeld.height(); ++y) {
+        auto* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y));
+        for (int x = 0; x < beeld.width(); ++x)
+            rij[x] &= masker;
+    }
+    return beeld;
+}
+
+// The screen a line demonstration chosen in the chooser runs on.
+Screen* DemoSchermVan(const TProgramma& prog, int keuze)
+{
+    switch (keuze) {
+    case 1:
+        return &prog.LijnDemo1();
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return &prog.LijnDemo2();
+    case 7:
+    case 8:
+        return &prog.LijnDemo4();
+    case 9:
+        return &prog.LijnDemo5();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
 
 THelpScherm::THelpScherm(TProgramma& p)
     : TopicScherm(p, QStringLiteral("Tessar Algebra: Aanvullende informatie"))
 {
     setObjectName(QStringLiteral("HelpScherm"));
-    BouwStatusBalk();
+    setDesignFont(this, Font { QStringLiteral("Arial"), 17 });
+    bouw();
+    // 1-2: design size, the program picture.
+    setOuterSize(kDesignWidth, kDesignHeight);
+    maakProgrammaPlaatje();
+    // 3: fit to the display.
     PasSchermAan();
+    // 5: the contact memo reaches down to the panel's bottom.
+    Memo1->resize(Memo1->width(), int(Round(Panel1->height() - Memo1->y() - 2 * G.Schaal)));
+    // 6: the help line height.
+    Bitmap maat(1, 1);
+    maat.font = Font { QStringLiteral("Arial"), font().pixelSize() };
+    helpRegelHoogte_ = maat.textHeight(QStringLiteral("yl"));
+}
+
+void THelpScherm::bouw()
+{
+    VeltrumLogo = new ImageBox(this);
+    VeltrumLogo->setObjectName(QStringLiteral("VeltrumLogo"));
+    place(VeltrumLogo, 632 - 8 - 166, 8, 166, 126);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    place(OKButton, (632 - 90) / 2, 448 - 8 - 34, 90, 34);
+    setDesignFont(OKButton, Font { QStringLiteral("Arial"), 17 });
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+
+    Panel1 = new Panel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(2);
+    place(Panel1, 4, 4, 624, 448 - 8 - 34 - 8 - 4);
+
+    ProgramIcon = new ImageBox(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    place(ProgramIcon, 10, 10, 200, 173);
+
+    ProgramMemo = new QTextEdit(Panel1);
+    ProgramMemo->setObjectName(QStringLiteral("ProgramMemo"));
+    place(ProgramMemo, 220, 10, 394, 173);
+    setDesignFont(ProgramMemo, Font { QStringLiteral("Arial"), 23 });
+    ProgramMemo->setFrameStyle(QFrame::NoFrame);
+    ProgramMemo->setReadOnly(true);
+    ProgramMemo->setEnabled(false);
+    ProgramMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ProgramMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QPalette pal = ProgramMemo->palette();
+        for (auto groep : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            pal.setColor(groep, QPalette::Base, KnopKleur);
+            pal.setColor(groep, QPalette::Text, Qt::black);
+        }
+        ProgramMemo->setPalette(pal);
+    }
+    ProgramMemo->setPlainText(programmaRegels().join(QLatin1Char('\n')));
+    {
+        QTextCursor c(ProgramMemo->document());
+        c.select(QTextCursor::Document);
+        QTextBlockFormat f;
+        f.setAlignment(Qt::AlignHCenter);
+        c.mergeBlockFormat(f);
+    }
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    place(Memo1, 10, 193, 604, 150);
+    setDesignFont(Memo1, Font { QStringLiteral("Arial"), 17, false, false, QColor(0, 0, 255) });
+    Memo1->setReadOnly(true);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    {
+        QPalette pal = Memo1->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        pal.setColor(QPalette::Text, QColor(0, 0, 255));
+        Memo1->setPalette(pal);
+    }
+    Memo1->setPlainText(contactRegels().join(QLatin1Char('\n')));
+    Panel1->hide();
+}
+
+void THelpScherm::maakProgrammaPlaatje()
+{
+    TTessarMain& menu = prog.TessarMain();
+    const Bitmap& logo = menu.LogoBitmap;
+    ProgrammaPlaatje = Bitmap(std::max(1, logo.width()), std::max(1, logo.height()));
+    G.vlak.WisVlak(ProgrammaPlaatje, KnopKleur);
+    if (!logo.isEmpty())
+        ProgrammaPlaatje.setImage(EnMetKnopKleur(logo.image()));
+    ProgramIcon->setPicture(ProgrammaPlaatje.image());
+    // The menu shows the same picture from now on.
+    menu.LogoBitmap = ProgrammaPlaatje;
+    if (menu.VeltrumLogo)
+        menu.VeltrumLogo->setPicture(ProgrammaPlaatje.image());
+}
+
+Screen* THelpScherm::AanroepScherm() const
+{
+    switch (Tag) {
+    case -1:
+    case 0:
+        return &prog.TessarMain();
+    case 1:
+        return &prog.LijnScherm1();
+    case 2:
+        return DemoSchermVan(prog, prog.LijnScherm1().Tag);
+    case 3:
+        return &prog.LijnDemo2();
+    case 4:
+        return &prog.LijnDemo4();
+    case 5:
+    case 6:
+    case 7:
+        return &prog.LijnScherm2();
+    case 8:
+    case 9:
+        return &prog.ProdScherm2();
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return &prog.GrafScherm();
+    default:
+        return Tag < 0 ? &prog.TessarMain() : nullptr;
+    }
+}
+
+void THelpScherm::SchrijfHelpRegel(
+    const QString& tekst, const QColor& kleur, bool vet, double grootte, double regel, double xProcent)
+{
+    blad_.font = Font { QStringLiteral("Arial"), int(Round(grootte * OKButton->font().pixelSize())), vet,
+        false, kleur };
+    blad_.brush.colour = KnopKleur;
+    blad_.brush.style = BrushStyle::Solid;
+    blad_.textOut(int(Round(xProcent * 0.01 * kOntwerpBreedte)), int(Round(regel * helpRegelHoogte_)), tekst);
+}
+
+void THelpScherm::FormActivate()
+{
+    // 1: a clean surface.
+    blad_ = Bitmap(clientWidth(), clientHeight());
+    G.vlak.WisVlak(blad_, KnopKleur);
+    // The calling screen goes out of sight while the help is open; only a screen that was
+    // visible is hidden, so that closing never brings up a screen that was not there.
+    verborgen_ = nullptr;
+    if (Screen* s = AanroepScherm(); s && s != this && s->isVisible()) {
+        s->hide();
+        verborgen_ = s;
+    }
+    if (Tag < 0) {
+        // 2: the program information only.
+        VeltrumLogo->hide();
+        Panel1->show();
+    } else {
+        // 3: a help page.
+        Panel1->hide();
+        VeltrumLogo->setPicture(ProgrammaPlaatje.image());
+        VeltrumLogo->show();
+        for (const THelpRegel& r : HelpPagina(Tag))
+            SchrijfHelpRegel(r.tekst, r.kleur, r.vet, r.grootte, r.regel, r.xProcent);
+    }
+    OKButton->setFocus();
+    update();
+}
+
+void THelpScherm::FormClose()
+{
+    if (verborgen_ && verborgen_ != opener())
+        verborgen_->show();
+    verborgen_ = nullptr;
+}
+
+void THelpScherm::OKButtonClick() { closeWith(1); }
+
+void THelpScherm::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (blad_.isEmpty())
+        p.fillRect(rect(), KnopKleur);
+    else
+        p.drawImage(0, 0, blad_.image());
 }
 
 } // namespace tessar

@@ -2,11 +2,53 @@
 
 #include "app/TopicScherm.h"
 
+#include <QPointer>
+
+class QPlainTextEdit;
+class QTextEdit;
+
 namespace tessar {
 
+// The help screen: a page of help for the context in Tag, or (Tag < 0) the program
+// information. While it is open the screen that called it is hidden.
 class THelpScherm : public TopicScherm {
 public:
     explicit THelpScherm(TProgramma& prog);
+
+    ImageBox* VeltrumLogo = nullptr;
+    QPushButton* OKButton = nullptr;
+    Panel* Panel1 = nullptr;
+    ImageBox* ProgramIcon = nullptr;
+    QTextEdit* ProgramMemo = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+
+    // The program picture: the menu's logo with its white turned into the button face.
+    Bitmap ProgrammaPlaatje;
+    // The page as drawn at activation (texts in their colours and sizes).
+    const Bitmap& Blad() const { return blad_; }
+    // Height of one help line: the height of "yl" in the screen's font.
+    int HelpRegelHoogte() const { return helpRegelHoogte_; }
+
+    // Writes one help line: size factor times the OK button's font, x in percent of 632.
+    void SchrijfHelpRegel(
+        const QString& tekst, const QColor& kleur, bool vet, double grootte, double regel, double xProcent);
+    // The screen that a context hides while the help is open (null when it hides none).
+    Screen* AanroepScherm() const;
+
+    void OKButtonClick();
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void bouw();
+    void maakProgrammaPlaatje();
+
+    Bitmap blad_;
+    int helpRegelHoogte_ = 0;
+    QPointer<Screen> verborgen_;
 };
 
 } // namespace tessar
