@@ -1,0 +1,626 @@
+#include "session/Sessie.h"
+
+#include "app/Gedeeld.h"
+#include "app/Programma.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+
+namespace tessar {
+
+namespace {
+
+const QColor kBlauw { 0, 0, 255 };
+const QColor kZwart { 0, 0, 0 };
+const QColor kGroen { 0, 128, 0 };
+const QColor kPaars { 128, 0, 128 };
+const QColor kKastanje { 128, 0, 0 };
+
+const QString kDoorgaanHint = QStringLiteral("|Druk op  'Doorgaan'  of  'Einde'");
+
+// A button that shows its caption at the top and its glyph (the icon) below it.
+class TekstBovenKnop : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        const QFontMetrics fm(font());
+        const int tekstH = fm.height();
+        const int boven = 4;
+        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                             : palette().color(QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(
+            QRect(0, boven, width(), tekstH), Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, text());
+        if (!icon().isNull()) {
+            const QRect ruimte(4, boven + tekstH + 2, width() - 8, height() - boven - tekstH - 8);
+            const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+            const QSize s = pm.size().scaled(ruimte.size(), Qt::KeepAspectRatio);
+            p.drawPixmap(QRect(ruimte.x() + (ruimte.width() - s.width()) / 2,
+                             ruimte.y() + (ruimte.height() - s.height()) / 2, s.width(), s.height()),
+                pm);
+        }
+    }
+};
+
+bool binnen(const QWidget* container, const QWidget* w)
+{
+    return w && container && (w == container || container->isAncestorOf(w));
+}
+
+QString DrieCijfers(int n) { return (QStringLiteral("000") + QString::number(n)).right(3); }
+
+} // namespace
+
+TSessieScherm::TSessieScherm(TProgramma& p, const QString& caption, const TSessieInstellingen& instellingen)
+    : TopicScherm(p, caption)
+    , S(instellingen)
+{
+}
+
+void TSessieScherm::BouwSessie()
+{
+    const QString arial = QStringLiteral("Arial");
+
+    TekstBox = new PaintBox(this);
+    TekstBox->setObjectName(QStringLiteral("TekstBox"));
+    place(TekstBox, 5, 5, 220, 349);
+    setDesignFont(TekstBox, Font { arial, 15 });
+
+    GrafiekBox = new PaintBox(this);
+    GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
+    place(GrafiekBox, 230, 5, 401, 401);
+
+    KeuzeBox = new QGroupBox(this);
+    KeuzeBox->setObjectName(QStringLiteral("KeuzeBox"));
+    place(KeuzeBox, 230, 5, 401, 401);
+    setDesignFont(KeuzeBox, Font { arial, 20, true, false, kGroen });
+    setHint(KeuzeBox, QStringLiteral("Kies een thema|Kies een thema"));
+
+    ContinueButton = new QPushButton(QStringLiteral("&Doorgaan"), this);
+    ContinueButton->setObjectName(QStringLiteral("ContinueButton"));
+    place(ContinueButton, 5, 5, 221, 31);
+    setDesignFont(ContinueButton, Font { arial, 20, true });
+    setHint(ContinueButton, QStringLiteral("Nieuwe opgave|Druk op  'Doorgaan'  of  'Einde'"));
+    ContinueButton->hide();
+    connect(ContinueButton, &QPushButton::clicked, this, [this] { ContinueButtonClick(); });
+    setEnterHandler(ContinueButton, [this] { ContinueButtonEnter(); });
+
+    InvoerPanel = new Panel(this);
+    InvoerPanel->setObjectName(QStringLiteral("InvoerPanel"));
+    place(InvoerPanel, 5, 160, 221, 40);
+    InvoerLabel = new QLabel(InvoerPanel);
+    InvoerLabel->setObjectName(QStringLiteral("InvoerLabel"));
+    place(InvoerLabel, 4, 9, 101, 22);
+    setDesignFont(InvoerLabel, Font { arial, 18 });
+    InvoerVeld = new Edit(InvoerPanel);
+    InvoerVeld->setObjectName(QStringLiteral("InvoerVeld"));
+    place(InvoerVeld, 107, 8, 70, 24);
+    setDesignFont(InvoerVeld, Font { arial, 17 });
+    setHint(InvoerVeld, S.VeldHint);
+    InvoerVeld->onKeyPress = [this](QChar c) { return InvoerVeldKeyPress(c); };
+    setEnterHandler(InvoerVeld, [this] { InvoerVeldEnter(); });
+    setExitHandler(InvoerVeld, [this](QWidget* next) { return InvoerVeldExit(next); });
+    TerugButton = new GlyphButton(InvoerPanel);
+    TerugButton->setObjectName(QStringLiteral("TerugButton"));
+    place(TerugButton, 187, 6, 27, 27);
+    setHint(TerugButton, QStringLiteral("Herstel vorige invoer"));
+    TerugButton->setGlyph(artwork::backGlyph());
+    TerugButton->setIconSize(QSize(19, 19));
+    connect(TerugButton, &QToolButton::clicked, this, [this] { TerugButtonClick(); });
+    InvoerPanel->hide();
+
+    GebruikPanel = new Panel(this);
+    GebruikPanel->setObjectName(QStringLiteral("GebruikPanel"));
+    place(GebruikPanel, 5, 200, 221, 40);
+    Label18 = new QLabel(QStringLiteral("Gebruik :  Pen, Papier en event. een Rekenmachine"), GebruikPanel);
+    Label18->setObjectName(QStringLiteral("Label18"));
+    Label18->setWordWrap(true);
+    place(Label18, 4, 2, 172, 36);
+    setDesignFont(Label18, Font { arial, 13, false, false, kKastanje });
+    InfoImage = new ImageBox(GebruikPanel);
+    InfoImage->setObjectName(QStringLiteral("InfoImage"));
+    place(InfoImage, 180, 4, 36, 32);
+    InfoImage->setPicture(artwork::infoPicture());
+    GebruikPanel->hide();
+
+    ScorePanel = new Panel(this);
+    ScorePanel->setObjectName(QStringLiteral("ScorePanel"));
+    place(ScorePanel, 5, 350, 220, 56);
+    NivoButton = new GlyphButton(ScorePanel);
+    NivoButton->setObjectName(QStringLiteral("NivoButton"));
+    place(NivoButton, 3, 3, 71, 49);
+    // A speed button: clicking it takes no focus, so the field is not left towards it.
+    NivoButton->setFocusPolicy(Qt::NoFocus);
+    NivoButton->Tag = -1;
+    connect(NivoButton, &QToolButton::clicked, this, [this] { NivoButtonClick(); });
+    ScoreTextLabel = new QLabel(QStringLiteral("SCORE"), ScorePanel);
+    ScoreTextLabel->setObjectName(QStringLiteral("ScoreTextLabel"));
+    ScoreTextLabel->setAlignment(Qt::AlignCenter);
+    place(ScoreTextLabel, 76, 4, 90, 22);
+    setDesignFont(ScoreTextLabel, Font { arial, 18, false, false, kGroen });
+    ScoreLabel = new QLabel(QStringLiteral("999 uit 999"), ScorePanel);
+    ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
+    ScoreLabel->setAlignment(Qt::AlignCenter);
+    place(ScoreLabel, 76, 28, 90, 22);
+    setDesignFont(ScoreLabel, Font { arial, 17 });
+    KopImage = new ImageBox(ScorePanel);
+    KopImage->setObjectName(QStringLiteral("KopImage"));
+    place(KopImage, 168, 3, 49, 49);
+    KopImage->stretch = true;
+
+    NivoBox = new RadioGroup(this);
+    NivoBox->setObjectName(QStringLiteral("NivoBox"));
+    NivoBox->setTitle(QStringLiteral("Kies het niveau"));
+    place(NivoBox, 5, 285, 221, 121);
+    setDesignFont(NivoBox, Font { arial, 17, true, false, kPaars });
+    NivoBox->setItems(S.NiveauItems);
+    NivoBox->setItemIndex(0);
+    setHint(NivoBox, QStringLiteral("|Klik het juiste niveau aan"));
+    setExitHandler(NivoBox, [this](QWidget*) {
+        NivoBoxExit();
+        return true;
+    });
+
+    StartButton = new TekstBovenKnop(QStringLiteral("&START"), this);
+    StartButton->setObjectName(QStringLiteral("StartButton"));
+    place(StartButton, 124, 305, 96, 95);
+    setDesignFont(StartButton, Font { arial, 20, true, false, kBlauw });
+    setHint(StartButton, QStringLiteral("|Druk op Start om te beginnen"));
+    StartButton->setIcon(QIcon(QPixmap::fromImage(artwork::startGlyph())));
+    StartButton->setIconSize(artwork::startGlyph().size());
+    connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(); });
+}
+
+void TSessieScherm::KopieerPlaatjes(const TSessieScherm& bron)
+{
+    TerugButton->setGlyph(bron.TerugButton->glyph());
+    TerugButton->setIconSize(bron.TerugButton->iconSize());
+    StartButton->setIcon(bron.StartButton->icon());
+    StartButton->setIconSize(bron.StartButton->iconSize());
+    InfoImage->setPicture(bron.InfoImage->picture());
+}
+
+QCheckBox* TSessieScherm::MaakThemaBox(int tag, const QString& caption, int x, int y, int w, int h)
+{
+    auto* box = new QCheckBox(caption, KeuzeBox);
+    box->setObjectName(QStringLiteral("CheckBox%1").arg(tag));
+    box->setProperty("Tag", tag);
+    place(box, x, y, w, h);
+    // A change by AllesUit/AllesAan counts as a click, as the protocol needs.
+    connect(box, &QCheckBox::toggled, this, [this, box] { CheckBox1Click(box); });
+    ThemaBoxen.push_back(box);
+    return box;
+}
+
+void TSessieScherm::PasLayoutAan()
+{
+    const int marge = G.Marge;
+    GrafiekBox->setGeometry(GrafiekBox->x(), GrafiekBox->y(), GrafiekBox->width(),
+        clientHeight() - 2 * marge - StatusBalk->height());
+    TekstBox->setGeometry(TekstBox->x(), TekstBox->y(), GrafiekBox->x() - TekstBox->x(), TekstBox->height());
+    GrafiekBox->setGeometry(
+        GrafiekBox->x(), GrafiekBox->y(), outerWidth() - TekstBox->width() - marge, GrafiekBox->height());
+    TekstBox->setGeometry(TekstBox->x(), TekstBox->y(), TekstBox->width(), GrafiekBox->height());
+    KeuzeBox->setGeometry(
+        KeuzeBox->x(), KeuzeBox->y(), clientWidth() - KeuzeBox->x() - marge, TekstBox->height());
+
+    const int statusTop = StatusBalk->y();
+    NivoBox->move(NivoBox->x(), statusTop - NivoBox->height() - marge);
+    ScorePanel->move(ScorePanel->x(), statusTop - ScorePanel->height() - marge);
+    StartButton->move(StartButton->x(), NivoBox->y() + NivoBox->height() - StartButton->height() - marge);
+}
+
+int TSessieScherm::HuidigNiveau() const { return NivoBox->itemIndex() + 1; }
+
+void TSessieScherm::NieuweRegel()
+{
+    G.TekstX = S.Kantlijn;
+    G.TekstY += 2 * G.RegelHoogte;
+}
+
+void TSessieScherm::TelThemas()
+{
+    G.AantalThemas = 0;
+    G.ThemaMasker = 0;
+    for (QCheckBox* box : KeuzeBox->findChildren<QCheckBox*>()) {
+        if (!box->isChecked())
+            continue;
+        G.AantalThemas += 1;
+        const int tag = box->property("Tag").toInt();
+        if (tag >= 0 && tag < 31)
+            G.ThemaMasker |= 1 << tag;
+    }
+    bool aan;
+    if (G.DemoModus)
+        aan = G.AantalThemas == 1;
+    else if (G.OefenModus)
+        aan = G.AantalThemas >= S.MinimumOefen;
+    else
+        aan = G.AantalThemas >= S.MinimumTest;
+    StartButton->setEnabled(aan);
+}
+
+void TSessieScherm::CheckBox1Click(QCheckBox* box)
+{
+    if (G.DemoModus && box->isChecked()) {
+        for (QCheckBox* ander : ThemaBoxen)
+            if (ander != box)
+                ander->setChecked(false);
+    }
+    TelThemas();
+}
+
+void TSessieScherm::SchrijfModusTekst()
+{
+    if (Tag == S.OefenTag) {
+        G.OefenModus = true;
+        setHint(KeuzeBox, S.OefenKeuzeHint);
+        KeuzeBox->setTitle(S.OefenKeuzeCaption);
+        if (!G.SessieActief)
+            AllesUit(KeuzeBox);
+        G.Schrijf(QStringLiteral("minstens één thema"), kBlauw);
+        NieuweRegel();
+        G.Schrijf(QStringLiteral("om te oefenen."), kZwart);
+    } else if (Tag == S.TestTag) {
+        G.OefenModus = false;
+        setHint(KeuzeBox, S.TestKeuzeHint);
+        KeuzeBox->setTitle(S.TestKeuzeCaption);
+        if (!G.SessieActief)
+            AllesAan(KeuzeBox);
+        G.Schrijf(S.TestRegel, kBlauw);
+        NieuweRegel();
+        G.Schrijf(QStringLiteral("voor de TEST."), kZwart);
+    }
+}
+
+void TSessieScherm::ToonKeuze()
+{
+    G.DemoModus = IsDemo();
+    G.vlak.WisVlak(G.TekstBord, KnopKleur);
+    NivoBox->show();
+    if (!G.SessieActief) {
+        NivoBox->setItemIndex(0);
+        NivoButton->Tag = -1;
+        NivoBoxExit();
+    }
+    KopImage->setPicture(G.SadBitmap.image());
+    InvoerPanel->hide();
+    GebruikPanel->hide();
+    ContinueButton->hide();
+    StartButton->show();
+    KeuzeBox->show();
+
+    G.TekstX = S.Kantlijn;
+    G.TekstY = 20;
+    setFormHint(QStringLiteral("|Kies het niveau, de thema's en druk op START"));
+    const Font bordFont = G.TekstBord.font;
+    G.TekstBord.font.pixelSize = PuntGrootte(bordFont.pixelSize, 1);
+    G.TekstBord.font.bold = true;
+    G.Schrijf(QStringLiteral("Kies het juiste "), kZwart);
+    G.Schrijf(QStringLiteral("niveau"), kBlauw);
+    NieuweRegel();
+    G.Schrijf(QStringLiteral("en "), kZwart);
+    SchrijfModusTekst();
+
+    G.SessieActief = false;
+    NieuweRegel();
+    G.Schrijf(QStringLiteral("Druk daarna op "), kZwart);
+    G.Schrijf(QStringLiteral("START"), kBlauw);
+    NieuweRegel();
+    G.Schrijf(QStringLiteral("om te beginnen."), kZwart);
+    G.TekstBord.font = bordFont;
+
+    TelThemas();
+    if (G.DemoModus)
+        G.Titel = S.DemoTitel;
+    else
+        G.Titel = G.OefenModus ? S.OefenTitel : S.TestTitel;
+    FormPaint();
+    setWindowTitle(G.Titel);
+}
+
+void TSessieScherm::StartButtonClick()
+{
+    NivoBox->hide();
+    KeuzeBox->hide();
+    StartButton->hide();
+    TerugButton->hide();
+    if (G.SessieActief && HuidigNiveau() == G.SessieNiveau) {
+        StartHervat();
+        return;
+    }
+    G.SessieActief = true;
+    G.AantalItems = 0;
+    G.Punten = 0;
+    ScoreLabel->setText(QStringLiteral("000 uit 000"));
+    vorigeThemas_.assign(size_t(std::max(0, S.Geschiedenis)), 0);
+    G.Poging = 0;
+    G.SessieNiveau = uint8_t(HuidigNiveau());
+    ContinueButtonClick();
+}
+
+void TSessieScherm::StartHervat()
+{
+    if (G.Poging == 0) {
+        // No item is open: start it on clean boards, as a new item does, instead of drawing
+        // over the old figure.
+        G.vlak.WisVlak(G.TekstBord, KnopKleur);
+        TekenNieuwVlak();
+    }
+    ToonOpgave();
+}
+
+void TSessieScherm::TekenNieuwVlak()
+{
+    G.vlak.WisVlak(G.GrafiekBord, KnopKleur);
+    if (HuidigNiveau() < 3)
+        G.vlak.TekenRooster(G.GrafiekBord);
+    else
+        G.vlak.TekenKader(G.GrafiekBord, kZwart);
+    G.vlak.TekenAssen(G.GrafiekBord);
+}
+
+bool TSessieScherm::ThemaGekozen(int thema) const
+{
+    return thema >= 0 && thema < 31 && (G.ThemaMasker & (1 << thema)) != 0;
+}
+
+void TSessieScherm::KiesThema()
+{
+    const int n = S.AantalThemas;
+    bool gevonden = false;
+    if (G.OefenModus || G.DemoModus) {
+        // The next checked theme after the current one, cyclically.
+        for (int stap = 0; stap < 2 * n + 2 && !gevonden; ++stap) {
+            G.Thema += 1;
+            if (G.Thema > n || G.Thema < 1)
+                G.Thema = 1;
+            gevonden = ThemaGekozen(G.Thema);
+        }
+    } else {
+        auto recent = [this](int t) {
+            return std::find(vorigeThemas_.begin(), vorigeThemas_.end(), t) != vorigeThemas_.end();
+        };
+        bool mogelijk = false;
+        for (int t = 1; t <= n; ++t)
+            mogelijk = mogelijk || (ThemaGekozen(t) && !recent(t));
+        if (mogelijk) {
+            do
+                G.Thema = G.toeval.Random(n) + 1;
+            while (!ThemaGekozen(G.Thema) || recent(G.Thema));
+            gevonden = true;
+        } else {
+            // Fewer themes than START demands (cannot happen through the screen): any checked one.
+            for (int t = 1; t <= n && !gevonden; ++t)
+                if (ThemaGekozen(t)) {
+                    G.Thema = t;
+                    gevonden = true;
+                }
+        }
+    }
+    if (!gevonden)
+        G.Thema = 1;
+    if (!vorigeThemas_.empty()) {
+        vorigeThemas_.erase(vorigeThemas_.begin());
+        vorigeThemas_.push_back(G.Thema);
+    }
+}
+
+void TSessieScherm::NieuweOpgave()
+{
+    ContinueButton->hide();
+    G.vlak.WisVlak(G.TekstBord, KnopKleur);
+    if (G.Poging == 0) {
+        TekenNieuwVlak();
+        KiesThema();
+    }
+    TerugButton->hide();
+    ToonOpgave();
+}
+
+void TSessieScherm::ContinueButtonClick() { NieuweOpgave(); }
+
+void TSessieScherm::ContinueButtonEnter() { setFormHint(kDoorgaanHint); }
+
+void TSessieScherm::VraagInvoer(const QString& prompt, bool volgende, const QString& veldTekst)
+{
+    InvoerLabel->setText(prompt);
+    InvoerPanel->move(InvoerPanel->x(), G.TekstY);
+    TerugButton->setVisible(volgende);
+    InvoerPanel->show();
+    InvoerPanel->raise();
+    InvoerVeld->setEnabled(true);
+    GebruikPanel->move(GebruikPanel->x(), InvoerPanel->y() + InvoerPanel->height());
+    GebruikPanel->show();
+    InvoerVeld->setText(veldTekst);
+    FormPaint();
+    InvoerVeld->setFocus(Qt::OtherFocusReason);
+    if (inExit_)
+        herFocus_ = true;
+}
+
+void TSessieScherm::InvoerVeldEnter()
+{
+    setFormHint(hintOf(InvoerVeld));
+    if (G.Poging == 0)
+        G.Poging = 1;
+    setWindowTitle(G.Titel + QStringLiteral("   (Item: ") + QString::number(G.Thema)
+        + QStringLiteral("  Poging: ") + QString::number(G.Poging) + QStringLiteral(")"));
+}
+
+QChar TSessieScherm::InvoerVeldKeyPress(QChar c)
+{
+    if (c == QLatin1Char('\r')) {
+        herFocus_ = false;
+        leaveFocus();
+        if (herFocus_ && InvoerVeld->isVisible())
+            InvoerVeld->setFocus(Qt::OtherFocusReason);
+        herFocus_ = false;
+        return QChar();
+    }
+    if (c == QLatin1Char('.') && VertaalPunt())
+        return QLatin1Char(',');
+    return c;
+}
+
+bool TSessieScherm::InvoerVeldExit(QWidget* next)
+{
+    if (!G.SessieActief || !InvoerPanel->isVisible() || !InvoerVeld->isEnabled())
+        return true;
+    if (binnen(NivoBox, next) || next == HelpButton || next == Eind || next == TerugButton)
+        return true;
+    inExit_ = true;
+    const QString fout = LeesInvoer();
+    if (!fout.isEmpty()) {
+        showMessage(this, MessageKind::Error, fout);
+        inExit_ = false;
+        InvoerVeld->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    InvoerPanel->hide();
+    GebruikPanel->hide();
+    BeoordeelInvoer();
+    inExit_ = false;
+    return true;
+}
+
+void TSessieScherm::ToonScore()
+{
+    ScoreLabel->setText(DrieCijfers(G.Punten) + QStringLiteral(" uit ") + DrieCijfers(G.AantalItems));
+}
+
+void TSessieScherm::ToonDoorgaan()
+{
+    ContinueButton->move(ContinueButton->x(), ScorePanel->y() - ContinueButton->height());
+    ContinueButton->show();
+    ContinueButton->raise();
+    FormPaint();
+    ContinueButton->setFocus(Qt::OtherFocusReason);
+}
+
+int TSessieScherm::PuntenVoorPoging() const
+{
+    const int poging = G.Poging > 0 ? G.Poging : 1;
+    return HuidigNiveau() * int(Round(2.0L / poging));
+}
+
+void TSessieScherm::BoekUitslag(bool goed)
+{
+    if (goed || G.Poging == 2) {
+        G.AantalItems += 1;
+        if (goed) {
+            G.Schrijf(S.GoedTekst, kBlauw);
+            KopImage->setPicture(G.SmileBitmap.image());
+            G.Punten += PuntenVoorPoging();
+        } else {
+            G.Schrijf(S.FoutTekst, kBlauw);
+            KopImage->setPicture(G.SadBitmap.image());
+        }
+        ToonScore();
+        G.TekstX = S.Kantlijn;
+        G.TekstY += int32_t(Round(S.UitwerkingRegel * G.RegelHoogte));
+        ToonUitwerking();
+        G.Poging = 0;
+    } else {
+        G.Poging = 2;
+        G.Schrijf(S.TweedeTekst, kBlauw);
+        KopImage->setPicture(G.SadBitmap.image());
+    }
+    ToonDoorgaan();
+}
+
+void TSessieScherm::TerugButtonClick()
+{
+    G.Poging -= 3;
+    NieuweOpgave();
+}
+
+void TSessieScherm::NivoButtonClick()
+{
+    NivoBox->show();
+    NivoBox->raise();
+    StartButton->raise();
+    QWidget* doel = NivoBox->itemCount() > 0
+        ? static_cast<QWidget*>(NivoBox->button(std::max(0, NivoBox->itemIndex())))
+        : NivoBox;
+    if (!focusForClick(doel))
+        return;
+    ContinueButton->hide();
+    GebruikPanel->hide();
+    InvoerPanel->hide();
+    StartButton->show();
+}
+
+void TSessieScherm::NivoBoxExit() { TekenNiveau(G, NivoBox, NivoButton); }
+
+int TSessieScherm::HelpContext() const
+{
+    if (G.DemoModus)
+        return G.SessieActief ? S.DemoHelpMetSessie : S.DemoHelpZonderSessie;
+    return G.SessieActief ? S.HelpMetSessie : S.HelpZonderSessie;
+}
+
+void TSessieScherm::HelpButtonClick()
+{
+    terugVanHelp_ = true;
+    ToonHelp(HelpContext(), [this] {
+        terugVanHelp_ = false;
+        if (!G.SessieActief)
+            return;
+        if (InvoerPanel->isVisible() && !G.DemoModus)
+            InvoerVeld->setFocus(Qt::OtherFocusReason);
+        else if (ContinueButton->isVisible())
+            ContinueButton->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TSessieScherm::FormActivate()
+{
+    // Coming back from the help screen is no new visit: the session goes on.
+    if (terugVanHelp_)
+        return;
+    G.toeval.SeedVanKlok();
+    ToonKeuze();
+}
+
+void TSessieScherm::FormClose() { G.SessieActief = false; }
+
+void TSessieScherm::EindClick()
+{
+    if (G.SessieActief) {
+        if (S.EindHeractiveert)
+            FormActivate();
+        else
+            ToonKeuze();
+        return;
+    }
+    closeWith(1);
+}
+
+void TSessieScherm::FormPaint()
+{
+    TekstBox->setSource(&G.TekstBord, QPoint(0, 0));
+    GrafiekBox->setSource(&G.GrafiekBord, QPoint(G.GrafiekLinks, G.GrafiekBoven));
+}
+
+int PuntGrootte(int pixels, int puntenErbij)
+{
+    // Font sizes step in points (1/72 inch) on a 96-dpi display, as the boards' fonts were designed.
+    const int punten = int(Round(pixels * 72.0L / 96.0L)) + puntenErbij;
+    return std::max(1, int(Round(punten * 96.0L / 72.0L)));
+}
+
+} // namespace tessar

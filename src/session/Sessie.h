@@ -1,0 +1,193 @@
+#pragma once
+
+#include "app/TopicScherm.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+#include <vector>
+
+namespace tessar {
+
+// What differs between the three practice screens; each screen fills one record and the
+// protocol below reads it. Defaults are those of the straight-lines screen.
+struct TSessieInstellingen {
+    // The screen's Tag values for its modes; a mode the screen lacks has -1.
+    int OefenTag = 0;
+    int TestTag = 10;
+    int DemoTag = -1;
+
+    int AantalThemas = 15; // N: themes 1..N, the check boxes' Tags
+    int MinimumOefen = 1; // checked themes START needs in practice
+    int MinimumTest = 4; // ... in the test
+    int Geschiedenis = 3; // a test theme differs from this many themes before it
+
+    QStringList NiveauItems { QStringLiteral(" Starter"), QStringLiteral(" Durver"),
+        QStringLiteral(" Prof !!") };
+
+    QString OefenKeuzeCaption = QStringLiteral("Oefenen  « Thema-Selectie »");
+    QString OefenKeuzeHint = QStringLiteral("|Kies minstens één thema om te oefenen");
+    QString TestKeuzeCaption = QStringLiteral("Rechte-Lijn-Test « Thema-Selectie »");
+    QString TestKeuzeHint = QStringLiteral("|Kies minstens vier thema's voor de Test");
+    QString TestRegel = QStringLiteral("minstens vier thema's"); // the blue words on the board
+    QString DemoKeuzeCaption = QStringLiteral("Demonstratie  « Thema-Selectie »");
+    QString DemoKeuzeHint = QStringLiteral("|Kies één thema voor de demonstratie");
+
+    QString OefenTitel = QStringLiteral("Rechte Lijnen: Oefenen ");
+    QString TestTitel = QStringLiteral("Rechte Lijnen: Test ");
+    QString DemoTitel;
+
+    int Kantlijn = 10; // left margin of the board texts
+    QString GoedTekst = QStringLiteral("GOED");
+    QString FoutTekst = QStringLiteral("Jammer, het moet zijn ");
+    QString TweedeTekst = QStringLiteral("Jammer! Tweede poging! ");
+    double UitwerkingRegel = 1.8; // line advance (in RegelHoogte) before the worked answer
+
+    int HelpZonderSessie = 5;
+    int HelpMetSessie = 7;
+    int DemoHelpZonderSessie = 10;
+    int DemoHelpMetSessie = 11;
+
+    QString VeldHint = QStringLiteral("|Breuken zijn toegestaan!");
+    // Einde during a session runs the whole activation again (reseeding), not only the reset.
+    bool EindHeractiveert = true;
+};
+
+// The practice and test protocol of the three practice screens: theme selection, levels,
+// START, Doorgaan, two attempts per item, points and score, and the one input field.
+// A screen derives from it, builds its theme boxes in KeuzeBox with MaakThemaBox, calls
+// BouwSessie() and then supplies the four hooks (and overrides the small virtuals where
+// its table entry differs).
+//
+// Typical construction of a derived screen:
+//     BouwStatusBalk(); BouwSessie(); ...own theme boxes and labels...; PasSchermAan();
+//     then the creation layout (PasLayoutAan) and, for the lines screen, the boards.
+class TSessieScherm : public TopicScherm {
+public:
+    TSessieScherm(TProgramma& prog, const QString& caption, const TSessieInstellingen& instellingen);
+
+    // Controls, named as their objectName.
+    PaintBox* TekstBox = nullptr;
+    PaintBox* GrafiekBox = nullptr;
+    QGroupBox* KeuzeBox = nullptr;
+    RadioGroup* NivoBox = nullptr;
+    QPushButton* StartButton = nullptr; // glyph below the text
+    QPushButton* ContinueButton = nullptr;
+    Panel* InvoerPanel = nullptr; // its Tag (InvoerPanelTag) serves multi-step items
+    QLabel* InvoerLabel = nullptr;
+    Edit* InvoerVeld = nullptr;
+    GlyphButton* TerugButton = nullptr;
+    Panel* GebruikPanel = nullptr;
+    QLabel* Label18 = nullptr;
+    ImageBox* InfoImage = nullptr;
+    Panel* ScorePanel = nullptr;
+    QLabel* ScoreTextLabel = nullptr;
+    QLabel* ScoreLabel = nullptr;
+    GlyphButton* NivoButton = nullptr;
+    ImageBox* KopImage = nullptr;
+    int InvoerPanelTag = 0;
+
+    const TSessieInstellingen& Instellingen() const { return S; }
+
+    // The level, 1-based (index of NivoBox's selection + 1).
+    int HuidigNiveau() const;
+    // The themes of the last items of a test, newest last (tests read it).
+    const std::vector<int>& VorigeThemas() const { return vorigeThemas_; }
+
+    // Event handlers (public so that tests and screens can run them as the events do).
+    void StartButtonClick();
+    void ContinueButtonClick();
+    void NivoButtonClick();
+    void NivoBoxExit();
+    virtual void TerugButtonClick();
+    // Repaints both paint boxes from the boards.
+    void FormPaint();
+
+protected:
+    // Builds the protocol's controls at their design places (lines-screen layout). Call after
+    // BouwStatusBalk() and before PasSchermAan().
+    void BouwSessie();
+    // The START and back glyphs and the info picture of another practice screen (the products
+    // and graphs screens take the lines screen's).
+    void KopieerPlaatjes(const TSessieScherm& bron);
+    // A theme check box in KeuzeBox with Tag `tag` (design geometry inside KeuzeBox).
+    QCheckBox* MaakThemaBox(int tag, const QString& caption, int x, int y, int w, int h);
+    // Creation steps 1.4 and 1.5: the paint boxes fill the height above the status bar, the
+    // level box, score panel and START sit just above it. Call after PasSchermAan().
+    void PasLayoutAan();
+
+    // --- the protocol routines ---
+    void TelThemas();
+    virtual void ToonKeuze();
+    void NieuweOpgave();
+    // Shows the input panel at TekstY with a prompt; `volgende` = a follow-up input of the
+    // same item (TerugButton shown). The field gets "0" and the focus.
+    void VraagInvoer(
+        const QString& prompt, bool volgende = false, const QString& veldTekst = QStringLiteral("0"));
+    // The shared end of every checker: count, points, feedback, score, worked answer.
+    void BoekUitslag(bool goed);
+    // Chooses Thema for a new item: practice (and demonstration) the next checked theme after
+    // the current one, cyclically; test a random checked theme outside VorigeThemas.
+    void KiesThema();
+    bool ThemaGekozen(int thema) const;
+    // HuidigNiveau x Round(2 / Poging): 2 x level at the first attempt, 1 x level at the second.
+    int PuntenVoorPoging() const;
+    // Writes the score label from Punten and AantalItems (three digits each).
+    void ToonScore();
+    // Places ContinueButton above the score panel, shows it and gives it the focus.
+    void ToonDoorgaan();
+    // New line on the board: TekstX := margin, TekstY += 2 x RegelHoogte.
+    void NieuweRegel();
+    // The screen's mode from its Tag.
+    bool IsDemo() const { return S.DemoTag >= 0 && Tag == S.DemoTag; }
+
+    // --- hooks the topic supplies ---
+    virtual void ToonOpgave() = 0;
+    // Reads InvoerVeld; returns an empty text on success, else the message to show (the
+    // protocol shows it and puts the focus back on the field).
+    virtual QString LeesInvoer() = 0;
+    virtual void BeoordeelInvoer() = 0;
+    virtual void ToonUitwerking() = 0;
+
+    // --- small differences between the screens ---
+    // The plane for a new item (default: cleared; grid with numbers at levels 1-2 or frame at
+    // level 3; axes).
+    virtual void TekenNieuwVlak();
+    // START during a session at the same level (default: present the open item again; with
+    // no item open, first clear the boards and draw a fresh plane as a new item does).
+    virtual void StartHervat();
+    // Whether a typed '.' becomes ',' (the lines screen's theme 15 says no).
+    virtual bool VertaalPunt() const { return true; }
+    // Theme box click: recount (the graphs demonstration also unchecks the other boxes).
+    virtual void CheckBox1Click(QCheckBox* box);
+    // The selection texts "en minstens ... " of step 3.7 for the current mode.
+    virtual void SchrijfModusTekst();
+    int HelpContext() const override;
+
+    void FormActivate() override;
+    void FormClose() override;
+    void EindClick() override;
+    void HelpButtonClick() override;
+
+    void InvoerVeldEnter();
+    bool InvoerVeldExit(QWidget* next);
+    QChar InvoerVeldKeyPress(QChar c);
+    void ContinueButtonEnter();
+
+    TSessieInstellingen S;
+    std::vector<QCheckBox*> ThemaBoxen;
+
+private:
+    std::vector<int> vorigeThemas_;
+    bool terugVanHelp_ = false;
+    bool inExit_ = false; // the field's exit check is running
+    bool herFocus_ = false; // the check asked a next input: the field keeps the focus after Enter
+};
+
+// A font size in pixels changed by whole points (96 dpi): the boards grow and shrink so.
+int PuntGrootte(int pixels, int puntenErbij);
+
+} // namespace tessar
