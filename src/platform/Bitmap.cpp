@@ -25,9 +25,10 @@ int angleOf(const QRectF& box, int x, int y)
 
 QRect cornerBox(int x1, int y1, int x2, int y2)
 {
-    // Corner coordinates cover x1 .. x2 - 1; QRect outlines reach x + w, so one less.
-    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-        QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+    // Corner coordinates cover x1 .. x2 - 1; Qt outlines a QRect(x, y, w, h) up to x + w.
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    return QRect(left, top, std::max(x1, x2) - left - 1, std::max(y1, y2) - top - 1);
 }
 
 } // namespace
@@ -71,6 +72,13 @@ void Bitmap::setImage(const QImage& image)
     texts_.clear();
 }
 
+void Bitmap::setPixels(const QImage& image)
+{
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    const QRect bounds(0, 0, width(), height());
+    std::erase_if(texts_, [&](const TextEntry& t) { return !bounds.contains(t.rect); });
+}
+
 void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -78,6 +86,9 @@ void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
     const QColor colour = pen.mode == PenMode::Black ? QColor(Qt::black) : pen.colour;
     QPen qpen(colour);
     qpen.setWidth(std::max(1, pen.width));
+    // One-pixel pens are drawn cosmetic: the raster engine then draws them (dotted ones too)
+    // on its fast path instead of stroking an outline.
+    qpen.setCosmetic(pen.width <= 1);
     if (pen.style == PenStyle::Dot && pen.width <= 1) {
         // Three pixels on, three off, as a one-pixel dotted pen paints.
         qpen.setDashPattern({ 3, 3 });
@@ -103,9 +114,66 @@ void Bitmap::moveTo(int x, int y)
     penPos_ = QPoint(x, y);
 }
 
+const QFont& Bitmap::qfont() const
+{
+    if (!cacheValid_ || !cachedFor_.sameShape(font)) {
+        cachedFor_ = font;
+        cachedFont_ = toQFont(font);
+        cachedMetrics_.emplace(cachedFont_);
+        cacheValid_ = true;
+    }
+    return cachedFont_;
+}
+
+const QFontMetrics& Bitmap::metrics() const
+{
+    qfont();
+    return *cachedMetrics_;
+}
+
+void Bitmap::dottedLine(QPoint from, QPoint to)
+{
+    // Three pixels on, three off, stepping along the longer axis; the end point is left out,
+    // as a raster line leaves it.
+    const QRgb colour = (pen.mode == PenMode::Black ? QColor(Qt::black) : pen.colour).rgb();
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = std::abs(to.y() - from.y());
+    const int sx = from.x() < to.x() ? 1 : -1;
+    const int sy = from.y() < to.y() ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    const int w = image_.width();
+    const int h = image_.height();
+    QRgb* bits = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    long long err = 0;
+    int x = from.x();
+    int y = from.y();
+    for (int i = 0; i < steps; ++i) {
+        if ((i % 6) < 3 && x >= 0 && y >= 0 && x < w && y < h)
+            bits[y * stride + x] = colour;
+        if (dx >= dy) {
+            x += sx;
+            err += 2LL * dy;
+            if (err > dx) {
+                y += sy;
+                err -= 2LL * dx;
+            }
+        } else {
+            y += sy;
+            err += 2LL * dx;
+            if (err > dy) {
+                x += sx;
+                err -= 2LL * dy;
+            }
+        }
+    }
+}
+
 void Bitmap::lineTo(int x, int y)
 {
-    if (!image_.isNull()) {
+    if (!image_.isNull() && pen.style == PenStyle::Dot && pen.width <= 1) {
+        dottedLine(penPos_, QPoint(x, y));
+    } else if (!image_.isNull()) {
         QPainter p(&image_);
         setupPainter(p, false);
         p.drawLine(penPos_, QPoint(x, y));
@@ -250,8 +318,7 @@ void Bitmap::textOut(int x, int y, const QString& text)
 {
     if (image_.isNull() || text.isEmpty())
         return;
-    const QFont qfont = toQFont(font);
-    const QFontMetrics fm(qfont);
+    const QFontMetrics& fm = metrics();
     const QRect rect(x, y, fm.horizontalAdvance(text), fm.height());
     QPainter p(&image_);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -259,7 +326,7 @@ void Bitmap::textOut(int x, int y, const QString& text)
         forgetTextsIn(rect);
         p.fillRect(rect, brush.colour);
     }
-    p.setFont(qfont);
+    p.setFont(qfont());
     p.setPen(font.colour);
     p.drawText(x, y + fm.ascent(), text);
     texts_.push_back({ text, rect, font.colour, font.pixelSize, font.bold, font.italic });
@@ -267,12 +334,12 @@ void Bitmap::textOut(int x, int y, const QString& text)
 
 int Bitmap::textWidth(const QString& text) const
 {
-    return QFontMetrics(toQFont(font)).horizontalAdvance(text);
+    return metrics().horizontalAdvance(text);
 }
 
 int Bitmap::textHeight(const QString&) const
 {
-    return QFontMetrics(toQFont(font)).height();
+    return metrics().height();
 }
 
 void Bitmap::stretchDraw(const QRect& dest, const Bitmap& source)

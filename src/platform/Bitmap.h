@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QVector>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -36,6 +39,12 @@ struct Font {
     bool bold = false;
     bool italic = false;
     QColor colour = Qt::black;
+
+    // Same face, size and style (the colour does not change the shape of a text).
+    bool sameShape(const Font& o) const
+    {
+        return name == o.name && pixelSize == o.pixelSize && bold == o.bold && italic == o.italic;
+    }
 };
 
 // One text a bitmap shows: what, where (its rectangle) and how.
@@ -96,7 +105,10 @@ public:
 
     QColor pixel(int x, int y) const;
     const QImage& image() const { return image_; }
+    // A new picture: the text log starts empty.
     void setImage(const QImage& image);
+    // New pixels for the same picture (recoloured, say): the texts it shows stay logged.
+    void setPixels(const QImage& image);
 
     const std::vector<TextEntry>& texts() const { return texts_; }
     // The texts of the log joined by newlines, in drawing order: what a reader of the board sees.
@@ -105,12 +117,20 @@ public:
 
 private:
     void setupPainter(QPainter& painter, bool withBrush) const;
+    // Font and metrics of the current font state, built once per change of the font.
+    const QFont& qfont() const;
+    const QFontMetrics& metrics() const;
+    void dottedLine(QPoint from, QPoint to);
     void forgetTextsIn(const QRect& rect);
     void copyTexts(const Bitmap& source, const QRect& dest);
 
     QImage image_;
     QPoint penPos_;
     std::vector<TextEntry> texts_;
+    mutable Font cachedFor_;
+    mutable bool cacheValid_ = false;
+    mutable QFont cachedFont_;
+    mutable std::optional<QFontMetrics> cachedMetrics_;
 };
 
 QFont toQFont(const Font& font);

@@ -52,3 +52,111 @@ TEST(Menu, ShowsItsCaptionAndHint)
     EXPECT_EQ(d.caption(), QStringLiteral("Tessar Algebra V1.1"));
     EXPECT_EQ(d.status(), QStringLiteral("Druk op één van de knoppen !"));
 }
+
+struct Onderwerp {
+    const char* knop;
+    const char* scherm;
+    int tag; // -1: not set by the button
+    int xmin, ymin;
+    const char* titel; // null: the screen's own caption
+};
+
+class MenuKnoppen : public ::testing::TestWithParam<Onderwerp> { };
+
+TEST_P(MenuKnoppen, OpenTheirScreenAndComeBack)
+{
+    const Onderwerp& o = GetParam();
+    Driver d;
+    d.G().vlak.ZetVenster(-1, 1, -1, 1);
+    d.click(QString::fromLatin1(o.knop));
+    Screen* s = d.active();
+    EXPECT_EQ(s->objectName(), QString::fromLatin1(o.scherm));
+    if (o.tag >= 0)
+        EXPECT_EQ(s->Tag, o.tag);
+    EXPECT_EQ(d.G().vlak.XMin, o.xmin);
+    EXPECT_EQ(d.G().vlak.XMax, -o.xmin);
+    EXPECT_EQ(d.G().vlak.YMin, o.ymin);
+    EXPECT_EQ(d.G().vlak.YMax, -o.ymin);
+    if (o.titel)
+        EXPECT_EQ(s->windowTitle(), QString::fromUtf8(o.titel));
+    TTessarMain& menu = d.prog().TessarMain();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(s->outerWidth(), 1024);
+    EXPECT_EQ(s->outerHeight(), 738);
+    s->closeWith(1);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(d.active(), &menu);
+    EXPECT_EQ(d.status(), QStringLiteral("Druk op één van de knoppen !"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Knoppen, MenuKnoppen,
+    ::testing::Values(Onderwerp { "LijnDemoButton", "LijnScherm1", -1, -10, -10, "Rechte Lijnen Demonstratie / Uitleg" },
+        Onderwerp { "LijnOefenButton", "LijnScherm2", 0, -10, -10, nullptr },
+        Onderwerp { "LijnTestButton", "LijnScherm2", 10, -10, -10, nullptr },
+        Onderwerp { "KwadDemoButton", "ProdScherm1", -1, -50, -50, nullptr },
+        Onderwerp { "KwadOefenButton", "ProdScherm2", 0, -10, -10, nullptr },
+        Onderwerp { "KwadTestButton", "ProdScherm2", 10, -10, -10, nullptr },
+        Onderwerp { "GrafDemoButton", "GrafScherm", 0, -10, -10, nullptr },
+        Onderwerp { "GrafOefButton", "GrafScherm", 10, -10, -10, nullptr },
+        Onderwerp { "GrafTestButton", "GrafScherm", 20, -10, -10, nullptr }),
+    [](const auto& info) { return std::string(info.param.knop); });
+
+TEST(Menu, HelpAndInformationOpenTheHelpScreen)
+{
+    Driver d;
+    d.click(QStringLiteral("HelpButton"));
+    EXPECT_EQ(d.active()->objectName(), QStringLiteral("HelpScherm"));
+    EXPECT_EQ(d.active()->Tag, 0);
+    d.active()->closeWith(1);
+    d.click(QStringLiteral("DatumLabel"));
+    EXPECT_EQ(d.active()->objectName(), QStringLiteral("HelpScherm"));
+    EXPECT_EQ(d.active()->Tag, -1);
+    d.active()->closeWith(1);
+    d.click(QStringLiteral("VeltrumLogo"));
+    EXPECT_EQ(d.active()->Tag, -1);
+}
+
+TEST(Menu, LayoutCentresTheGroupsAndKeepsTheMargins)
+{
+    Driver d;
+    TTessarMain& m = d.prog().TessarMain();
+    const int marge = d.G().Marge;
+    EXPECT_EQ(m.GroupBox3->geometry().right() + 1, m.clientWidth() - marge);
+    EXPECT_EQ(m.ProgInfoPanel->geometry().right() + 1, m.clientWidth() - marge);
+    EXPECT_EQ(m.GroupBox1->y(), m.GroupBox2->y());
+    EXPECT_EQ(m.GroupBox2->y(), m.GroupBox3->y());
+    const int gat1 = m.GroupBox2->x() - (m.GroupBox1->geometry().right() + 1);
+    const int gat2 = m.GroupBox3->x() - (m.GroupBox2->geometry().right() + 1);
+    EXPECT_LE(std::abs(gat1 - gat2), 1) << m.GroupBox1->geometry().x() << " " << m.GroupBox1->width() << " " << m.GroupBox2->x() << " " << m.GroupBox2->width() << " " << m.GroupBox3->x();
+    const int boven = m.GroupBox1->y() - (m.ProgInfoPanel->geometry().bottom() + 1);
+    const int onder = m.StatusBalk->y() - (m.GroupBox1->geometry().bottom() + 1);
+    EXPECT_LE(std::abs(boven - onder), 1);
+    EXPECT_EQ(m.StatusBalk->geometry().bottom() + 1, m.clientHeight());
+    EXPECT_EQ(m.HelpButton->x(), m.outerWidth() - m.HelpButton->width() - marge);
+    EXPECT_EQ(m.VersieLabel->text(), QStringLiteral("V1.1"));
+    EXPECT_EQ(m.DatumLabel->text(), QStringLiteral("augustus 2003"));
+    EXPECT_EQ(m.GrafDemoButton->text(), QStringLiteral("Formule && Transformeren"));
+    // The maker's name fits the logo.
+    const TextEntry* naam = Driver::findText(m.LogoBitmap, QStringLiteral("De Veltrum"));
+    ASSERT_NE(naam, nullptr);
+    EXPECT_LE(naam->rect.width(), m.LogoBitmap.width() - 3 * d.G().Schaal);
+    EXPECT_EQ(naam->rect.bottom() + 1, m.LogoBitmap.height() - int(Round(4 * d.G().Schaal)));
+}
+
+TEST(Menu, BuiltInPicturesStandInForMissingFiles)
+{
+    Driver d;
+    EXPECT_FALSE(d.prog().TessarMain().SadUitBestand);
+    EXPECT_FALSE(d.G().SadBitmap.isEmpty());
+    EXPECT_FALSE(d.G().SmileBitmap.isEmpty());
+}
+
+TEST(Menu, EindeEndsTheProgram)
+{
+    Driver d;
+    bool einde = false;
+    d.prog().TessarMain().onEnd = [&] { einde = true; };
+    d.click(QStringLiteral("Eind"));
+    EXPECT_TRUE(einde);
+    EXPECT_FALSE(d.prog().TessarMain().isVisible());
+}
