@@ -1,12 +1,106 @@
 #pragma once
 
-#include "app/TopicScherm.h"
+#include "graphs/Grafieken.h"
+#include "session/Sessie.h"
+
+#include <QFrame>
+#include <QToolButton>
 
 namespace tessar {
 
-class TGrafScherm : public TopicScherm {
+// Related graphs: the transformation demonstration (Tag 0), the formula-finding practice (Tag 10)
+// and test (Tag 20) on the graph kinds of Grafieken.h.
+class TGrafScherm : public TSessieScherm {
 public:
     explicit TGrafScherm(TProgramma& prog);
+
+    static constexpr int kDemoTag = 0;
+    static constexpr int kOefenTag = 10;
+    static constexpr int kTestTag = 20;
+
+    // The theme box.
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label8 = nullptr;
+    ImageBox* Image2 = nullptr;
+    ImageBox* Image3 = nullptr;
+    ImageBox* Image4 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QFrame* Bevel2 = nullptr;
+    QFrame* Bevel3 = nullptr;
+    QFrame* Bevel4 = nullptr;
+    QLabel* Label7 = nullptr;
+
+    // The demonstration's panel.
+    Panel* SchuifPanel = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QToolButton* UpButton = nullptr;
+    QToolButton* LeftButton = nullptr;
+    QToolButton* DownButton = nullptr;
+    QToolButton* RightButton = nullptr;
+    QToolButton* PButton = nullptr;
+    Edit* SchuifEdit = nullptr;
+    Edit* PEdit = nullptr;
+    QFrame* Bevel5 = nullptr;
+    QPushButton* SchoonButton = nullptr;
+
+    // The current graph and the values of the item in progress.
+    TGrafiek Grafiek;
+    double VorigeP = 0;
+    double InvoerWaarde = 0;
+    double GegevenA = 0;
+    double GegevenB = 0;
+    double GegevenP = 0;
+    double GegevenQ = 0;
+    double GegevenR = 0;
+
+    // Draws p, a and b for a new item (kind in Thema, level from NivoBox).
+    void KiesParameters();
+    // TerugButton: back to the previous question of the item.
+    void HerstelInvoer();
+
+    enum class Richting { Boven, Beneden, Rechts, Links };
+    void ToonDemoStand();
+    void Verschuif(Richting richting);
+    void PButtonClick();
+    void SchoonButtonClick();
+
+    void TerugButtonClick() override;
+
+protected:
+    void ToonKeuze() override;
+    void ToonOpgave() override;
+    QString LeesInvoer() override;
+    void BeoordeelInvoer() override;
+    void ToonUitwerking() override;
+    void TekenNieuwVlak() override;
+    void StartHervat() override;
+
+private:
+    static TSessieInstellingen GrafInstellingen();
+    void BouwKeuzeBox();
+    void TekenFormulePlaatjes();
+    void BouwSchuifPanel();
+    void TekenPijlen();
+    bool SchuifEditExit(QWidget* next);
+    bool PEditExit(QWidget* next);
+    void ZetPijlHints(const QString& aantal);
+
+    // Practice and test.
+    void ToonOefenOpgave();
+    void ToonDemoOpgave();
+    void Vraag(const QString& prompt, bool volgende);
+    void SchrijfIngegeven(double regel);
+    void SchrijfOordeel(double regel, bool goed);
+    void Beoordeel();
+    int OordeelKolom() const;
+
+    bool laatsteGoed_ = false;
 };
 
 } // namespace tessar
