@@ -1,13 +1,196 @@
 #include "lines/Lijnen2.h"
 
+#include "app/Gedeeld.h"
+#include "app/Programma.h"
+#include "app/Tessarmain.h"
+#include "math/drawing/Typeset.h"
+#include "platform/Hints.h"
+
 namespace tessar {
 
+namespace {
+
+const QColor kBlauw { 0, 0, 255 };
+const QColor kRood { 255, 0, 0 };
+const QColor kGroen { 0, 128, 0 };
+
+struct ThemaRegel {
+    const char* caption;
+    const char* gevraagd;
+};
+
+// The fifteen theme boxes: caption and what the theme asks.
+const ThemaRegel kThemas[TLijnScherm2::kAantalThemas] = {
+    { " Twee punten + y", "x ?" },
+    { " Twee punten + x", "y ?" },
+    { " Punt + richtingscoëfficiënt + x", "y ?" },
+    { " Punt + richtingscoëfficiënt + y", "x ?" },
+    { " Twee punten", "formule ?" },
+    { " Punt + richtingscoëfficiënt", "formule ?" },
+    { " Punt + evenwijdige lijn", "formule ?" },
+    { " Punt + loodlijn", "formule ?" },
+    { " Formule + vergelijking", "snijpunt ?" },
+    { " Formule + formule", "snijpunt ?" },
+    { " Vergelijking + vergelijking", "snijpunt ?" },
+    { " Formule + vergelijking", "hoek ?" },
+    { " Formule + formule", "hoek ?" },
+    { " Vergelijking + vergelijking", "hoek ?" },
+    { " Vlakdeel", "< of > ?" },
+};
+
+// Design layout of the selection inside KeuzeBox.
+constexpr int kKopY = 28;
+constexpr int kEersteRij = 52;
+constexpr int kRijStap = 23;
+constexpr int kBoxLinks = 10;
+constexpr int kBoxBreedte = 280;
+constexpr int kVraagLinks = 300;
+constexpr int kVraagBreedte = 95;
+constexpr int kRijHoogte = 21;
+
+// The widest text a board line must hold; the board font shrinks until it fits.
+const QString kBreedsteRegel = QStringLiteral("+15 is het PRODUKT van +3 en +5");
+
+} // namespace
+
 TLijnScherm2::TLijnScherm2(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Rechte Lijnen: Oefenen en Test"))
+    : TSessieScherm(p, QStringLiteral("Rechte Lijnen: Oefenen en Test"), TSessieInstellingen {})
 {
     setObjectName(QStringLiteral("LijnScherm2"));
     BouwStatusBalk();
+    BouwSessie();
+    bouwThemaBoxen();
     PasSchermAan();
+    PasLayoutAan();
+    maakBorden();
+}
+
+void TLijnScherm2::bouwThemaBoxen()
+{
+    const QString arial = QStringLiteral("Arial");
+    GegevenKop = new QLabel(QStringLiteral("Gegeven:"), KeuzeBox);
+    GegevenKop->setObjectName(QStringLiteral("GegevenKop"));
+    place(GegevenKop, kBoxLinks, kKopY, 120, kRijHoogte);
+    setDesignFont(GegevenKop, Font { arial, 15, true, false, kBlauw });
+    GevraagdKop = new QLabel(QStringLiteral("Gevraagd:"), KeuzeBox);
+    GevraagdKop->setObjectName(QStringLiteral("GevraagdKop"));
+    place(GevraagdKop, kVraagLinks, kKopY, kVraagBreedte, kRijHoogte);
+    setDesignFont(GevraagdKop, Font { arial, 15, true, false, kRood });
+
+    for (int t = 1; t <= kAantalThemas; ++t) {
+        const int y = kEersteRij + (t - 1) * kRijStap;
+        QCheckBox* box = MaakThemaBox(
+            t, QString::fromUtf8(kThemas[t - 1].caption), kBoxLinks, y, kBoxBreedte, kRijHoogte);
+        setDesignFont(box, Font { arial, 15, false, false, kBlauw });
+        auto* vraag = new QLabel(QString::fromUtf8(kThemas[t - 1].gevraagd), KeuzeBox);
+        vraag->setObjectName(QStringLiteral("GevraagdLabel%1").arg(t));
+        place(vraag, kVraagLinks, y, kVraagBreedte, kRijHoogte);
+        setDesignFont(vraag, Font { arial, 15, false, false, kRood });
+        GevraagdLabels.push_back(vraag);
+    }
+}
+
+void TLijnScherm2::maakBorden()
+{
+    const int marge = G.Marge;
+    const int zijde
+        = std::max(1, std::min(GrafiekBox->width() - 2 * marge, GrafiekBox->height() - 2 * marge));
+    G.GrafiekBord.setSize(zijde, zijde);
+    G.TekstBord.setSize(std::max(1, TekstBox->width()), std::max(1, GrafiekBox->height()));
+    const TTessarMain& menu = prog.TessarMain();
+    G.GrafiekBoven = std::max(0, (menu.clientHeight() - StatusBalk->height() - zijde - marge) / 2);
+    G.GrafiekLinks = (GrafiekBox->width() - zijde - marge) / 2;
+
+    const QFont knopFont = menu.GrafDemoButton->font();
+    Font bordFont;
+    bordFont.name = knopFont.family();
+    bordFont.pixelSize = knopFont.pixelSize() > 0 ? knopFont.pixelSize() : 17;
+    bordFont.bold = knopFont.bold();
+    bordFont.italic = knopFont.italic();
+    G.GrafiekBord.font = bordFont;
+    G.TekstBord.font = bordFont;
+    const int pen = std::max(1, int(Round(G.Schaal)));
+    G.GrafiekBord.pen.width = pen;
+    G.TekstBord.pen.width = pen;
+
+    // RegelHoogte keeps the height measured before the font shrinks to fit the board.
+    G.RegelHoogte = G.TekstBord.textHeight(QStringLiteral("yl"));
+    while (
+        G.TekstBord.textWidth(kBreedsteRegel) + 10 > G.TekstBord.width() && G.TekstBord.font.pixelSize > 1) {
+        G.TekstBord.font.pixelSize
+            = std::min(G.TekstBord.font.pixelSize - 1, PuntGrootte(G.TekstBord.font.pixelSize, -1));
+        G.GrafiekBord.font.pixelSize = G.TekstBord.font.pixelSize;
+    }
+    G.vlak.WisVlak(G.GrafiekBord, KnopKleur);
+    G.vlak.WisVlak(G.TekstBord, KnopKleur);
+}
+
+bool TLijnScherm2::VertaalPunt() const { return G.Thema != kVlakThema; }
+
+int TLijnScherm2::HelpContext() const
+{
+    if (!G.SessieActief)
+        return 5;
+    return G.Thema == kVlakThema ? 6 : 7;
+}
+
+void TLijnScherm2::ToonOpgave()
+{
+    if (G.Thema >= 1 && G.Thema <= 4)
+        MaakPuntOpgave();
+    else if (G.Thema >= 5 && G.Thema <= 8)
+        MaakFormuleOpgave();
+    else if (G.Thema >= 9 && G.Thema <= 14)
+        MaakSnijOpgave();
+    else if (G.Thema == kVlakThema)
+        MaakVlakOpgave();
+}
+
+QString TLijnScherm2::LeesInvoer() { return G.Thema == kVlakThema ? LeesVlakInvoer() : LeesLijnInvoer(); }
+
+void TLijnScherm2::BeoordeelInvoer()
+{
+    if (G.Thema == kVlakThema)
+        BeoordeelVlakInvoer();
+    else
+        BeoordeelLijnInvoer();
+}
+
+void TLijnScherm2::ToonUitwerking()
+{
+    if (G.Thema != kVlakThema)
+        LijnUitwerking();
+}
+
+void TLijnScherm2::TerugButtonClick()
+{
+    if (G.Thema == kVlakThema)
+        VlakTerug();
+    else
+        TSessieScherm::TerugButtonClick();
+}
+
+bool TLijnScherm2::BeginOpgave()
+{
+    InvoerPanel->hide();
+    const bool nieuw = G.Poging == 0;
+    if (G.Poging < 0)
+        G.Poging += 3;
+    return nieuw;
+}
+
+void TLijnScherm2::Rij(double regel, double x) { G.ZetPositie(x, regel); }
+
+void TLijnScherm2::Kop(const QString& tekst)
+{
+    G.TekstBord.font.bold = true;
+    G.Schrijf(tekst, kGroen);
+    G.TekstBord.font.bold = false;
+}
+
+void TLijnScherm2::SchrijfBreuk(const TBreuk& b, const QColor& kleur)
+{
+    G.TekstX = TekenBreuk(b, G.TekstBord, G.TekstX, G.TekstY, kleur);
 }
 
 } // namespace tessar

@@ -1,12 +1,70 @@
 #pragma once
 
-#include "app/TopicScherm.h"
+#include "lines/LijnOpgave.h"
+#include "session/Sessie.h"
+
+#include <QLabel>
+
+#include <vector>
 
 namespace tessar {
 
-class TLijnScherm2 : public TopicScherm {
+// Practice and test of straight lines: fifteen themes on the session protocol. Its creation
+// also sizes the two shared boards and sets their font, which every later screen uses.
+class TLijnScherm2 : public TSessieScherm {
 public:
     explicit TLijnScherm2(TProgramma& prog);
+
+    static constexpr int kAantalThemas = 15;
+    static constexpr int kVlakThema = 15;
+
+    QLabel* GegevenKop = nullptr; // "Gegeven:" above the theme boxes
+    QLabel* GevraagdKop = nullptr; // "Gevraagd:" above the red labels
+    std::vector<QLabel*> GevraagdLabels; // what each theme asks, [0] is theme 1
+
+    // The open item (tests read it).
+    const TLijnOpgave& LijnOpgave() const { return lijn_; }
+    const TVlakOpgave& VlakOpgave() const { return vlak_; }
+
+    void TerugButtonClick() override;
+
+protected:
+    void ToonOpgave() override;
+    QString LeesInvoer() override;
+    void BeoordeelInvoer() override;
+    void ToonUitwerking() override;
+    bool VertaalPunt() const override;
+    int HelpContext() const override;
+
+private:
+    void bouwThemaBoxen();
+    void maakBorden();
+
+    // Themes 1-4 and 5-8 (LijnOpgaven.cpp), 9-14 (LijnSnijpunt.cpp), 15 (LijnVlakdeel.cpp).
+    void MaakPuntOpgave();
+    void MaakFormuleOpgave();
+    void MaakSnijOpgave();
+    void MaakVlakOpgave();
+    // Reading, judging and worked answers of themes 1-14 (LijnBeoordeling.cpp).
+    QString LeesLijnInvoer();
+    void BeoordeelLijnInvoer();
+    void LijnUitwerking();
+    // Theme 15's reading and judging (LijnVlakdeel.cpp).
+    QString LeesVlakInvoer();
+    void BeoordeelVlakInvoer();
+    void VlakTerug();
+
+    // The frame every generator starts with: hide the panel, restore a negative attempt.
+    // Returns true when new values must be drawn.
+    bool BeginOpgave();
+    // ZetPositie with a line factor and a left offset (10 unless given).
+    void Rij(double regel, double x = 10);
+    void Kop(const QString& tekst); // bold green header at the writing position
+    // Typesets a fraction at the writing position and moves TekstX past it.
+    void SchrijfBreuk(const TBreuk& b, const QColor& kleur);
+
+    TLijnOpgave lijn_;
+    TVlakOpgave vlak_;
 };
 
 } // namespace tessar

@@ -88,6 +88,7 @@ void TSessieScherm::BouwSessie()
     place(KeuzeBox, 230, 5, 401, 401);
     setDesignFont(KeuzeBox, Font { arial, 20, true, false, kGroen });
     setHint(KeuzeBox, QStringLiteral("Kies een thema|Kies een thema"));
+    KeuzeBox->setAutoFillBackground(true);
 
     ContinueButton = new QPushButton(QStringLiteral("&Doorgaan"), this);
     ContinueButton->setObjectName(QStringLiteral("ContinueButton"));
@@ -165,6 +166,7 @@ void TSessieScherm::BouwSessie()
     NivoBox->setObjectName(QStringLiteral("NivoBox"));
     NivoBox->setTitle(QStringLiteral("Kies het niveau"));
     place(NivoBox, 5, 285, 221, 121);
+    NivoBox->setAutoFillBackground(true);
     setDesignFont(NivoBox, Font { arial, 17, true, false, kPaars });
     NivoBox->setItems(S.NiveauItems);
     NivoBox->setItemIndex(0);
