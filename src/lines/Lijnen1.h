@@ -2,11 +2,53 @@
 
 #include "app/TopicScherm.h"
 
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+
 namespace tessar {
 
+// The demonstration chooser: nine buttons that open the line demonstrations, and while the
+// pupil chooses, a random line every two seconds with its formula in a coloured box and a
+// sticker "Kies een DEMONSTRATIE" jumping over the plane.
 class TLijnScherm1 : public TopicScherm {
 public:
     explicit TLijnScherm1(TProgramma& prog);
+
+    // Tag (of Screen) holds the number of the demonstration button pressed last (1 to 9);
+    // the help screen reads it.
+
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* GroupBox3 = nullptr;
+    QGroupBox* GroupBox5 = nullptr;
+    QGroupBox* GroupBox6 = nullptr;
+    std::array<QPushButton*, 9> Buttons {};
+    PaintBox* GrafiekBox = nullptr;
+    ImageBox* KiesDemoImage = nullptr;
+    QTimer* LijnTimer = nullptr;
+    // Lines drawn since the plane was last cleared (the timer's own counter).
+    int LijnTimerTag = 0;
+
+    // One tick of the animation (the timer calls it every 2000 ms).
+    void LijnTimerTimer();
+    // Opens demonstration `nummer` (1 to 9) as its button does.
+    void ButtonClick(int nummer);
+
+protected:
+    void FormActivate() override;
+    void FormClose() override;
+    void hideEvent(QHideEvent* event) override;
+    void EindClick() override;
+    void HelpButtonClick() override;
+    int HelpContext() const override { return 1; }
+
+private:
+    void BouwSticker();
+    void Indeling();
+    double Toevalsgetal();
 };
 
 } // namespace tessar

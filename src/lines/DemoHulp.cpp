@@ -1,0 +1,111 @@
+#include "lines/DemoHulp.h"
+
+#include "math/drawing/Typeset.h"
+#include "math/kernel/Getallen.h"
+#include "math/kernel/Wiskhulp.h"
+#include "platform/Controls.h"
+
+#include <cmath>
+
+namespace tessar {
+
+namespace {
+// Decimals from this magnitude on do not fit the 32-bit whole part of a fraction.
+constexpr long double kGrootsteDecimaal = 2147483647.0L;
+} // namespace
+
+QString Getal(long double x, int cijfers) { return QString::fromStdString(AlgemeenFormaat(x, cijfers)); }
+
+QString Heel(long long n) { return QString::number(n); }
+
+std::optional<RcWaarde> LeesRc(const QString& tekst, InvoerVariant variant)
+{
+    const std::optional<Invoer> invoer = LeesGetalInvoer(tekst.toStdString(), variant);
+    if (!invoer || !invoer->HeeftWaarde())
+        return std::nullopt;
+    RcWaarde rc;
+    if (invoer->soort == Invoer::Soort::Breuk) {
+        rc.breuk = invoer->breuk;
+        rc.waarde = invoer->waarde;
+    } else {
+        if (!invoer->HeeftBreuk() || !(std::fabs((long double)invoer->waarde) < kGrootsteDecimaal))
+            return std::nullopt;
+        rc.breuk = kGeenBreuk;
+        rc.waarde = invoer->waarde;
+    }
+    return rc;
+}
+
+std::optional<int32_t> LeesCoordinaat(const QString& tekst)
+{
+    int32_t n = 0;
+    if (!LeesGeheel(tekst.toStdString(), n))
+        return std::nullopt;
+    return n;
+}
+
+void SchrijfBreuk(TGedeeld& G, const TBreuk& b, const QColor& kleur)
+{
+    G.TekstX = TekenBreuk(b, G.TekstBord, G.TekstX, G.TekstY, kleur);
+}
+
+void SchrijfRc(TGedeeld& G, const RcWaarde& rc, const QColor& kleur)
+{
+    if (rc.IsBreuk())
+        SchrijfBreuk(G, rc.breuk, kleur);
+    else
+        G.Schrijf(Getal(rc.waarde), kleur);
+}
+
+void SchrijfAbsRc(TGedeeld& G, const RcWaarde& rc, const QColor& kleur)
+{
+    if (rc.IsBreuk())
+        SchrijfBreuk(G, AbsBreuk(rc.breuk), kleur);
+    else
+        G.Schrijf(Getal(std::fabs(rc.waarde)), kleur);
+}
+
+void WisTekstBord(TGedeeld& G)
+{
+    Bitmap& bord = G.TekstBord;
+    const Brush bewaard = bord.brush;
+    bord.brush = Brush { KnopKleur, BrushStyle::Solid };
+    bord.fillRect(QRect(0, 0, bord.width(), bord.height()));
+    bord.brush = bewaard;
+    bord.brush.colour = KnopKleur;
+}
+
+void NieuwVlak(TGedeeld& G)
+{
+    G.vlak.WisVlak(G.GrafiekBord, KnopKleur);
+    G.vlak.TekenRooster(G.GrafiekBord);
+    G.vlak.TekenAssen(G.GrafiekBord);
+}
+
+Legenda TekenLegendaVak(TGedeeld& G)
+{
+    Bitmap& bord = G.GrafiekBord;
+    Legenda l;
+    const QColor kleur = G.vlak.Kleur();
+    bord.brush = Brush { kleur, BrushStyle::Solid };
+    bord.fillRect(QRect(QPoint(0, 0), QPoint(int(Round(130 * G.Schaal)) - 1, int(Round(50 * G.Schaal)) - 1)));
+    l.y = int(Round(0.5 * (43 * G.Schaal - bord.textHeight(QStringLiteral("Ay")))));
+    l.x = int(Round(10 * G.Schaal));
+    l.kleur = (G.vlak.KleurNr == 1 || G.vlak.KleurNr == 7) ? QColor(Qt::white) : QColor(Qt::black);
+    return l;
+}
+
+void DemoIndeling(TGedeeld& G, QWidget* scherm, int outerWidth, PaintBox* tekstBox, PaintBox* grafiekBox,
+    QWidget* drukToets, Panel* statusBalk)
+{
+    const int m = G.Marge;
+    grafiekBox->setGeometry(grafiekBox->x(), grafiekBox->y(), grafiekBox->width(),
+        scherm->height() - 2 * m - statusBalk->height());
+    tekstBox->setGeometry(
+        tekstBox->x(), tekstBox->y(), grafiekBox->x() - tekstBox->x(), grafiekBox->height());
+    grafiekBox->setGeometry(
+        grafiekBox->x(), grafiekBox->y(), outerWidth - tekstBox->width() - m, grafiekBox->height());
+    drukToets->move(drukToets->x(), statusBalk->y() - 2 * m - drukToets->height());
+}
+
+} // namespace tessar
