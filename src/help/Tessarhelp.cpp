@@ -105,6 +105,14 @@ THelpScherm::THelpScherm(TProgramma& p)
     maakProgrammaPlaatje();
     // 3: fit to the display.
     PasSchermAan();
+    // The controls keep their scaled size; the panel fills the screen above the OK button,
+    // which stays centred, and the picture stays at the top right.
+    const int rand = G.Marge;
+    OKButton->move((clientWidth() - OKButton->width()) / 2, OKButton->y());
+    VeltrumLogo->move(clientWidth() - rand - VeltrumLogo->width(), VeltrumLogo->y());
+    Panel1->resize(clientWidth() - 2 * Panel1->x(), OKButton->y() - rand - Panel1->y());
+    ProgramMemo->resize(Panel1->width() - ProgramMemo->x() - rand, ProgramMemo->height());
+    Memo1->resize(Panel1->width() - 2 * Memo1->x(), Memo1->height());
     // 5: the contact memo reaches down to the panel's bottom.
     Memo1->resize(Memo1->width(), int(Round(Panel1->height() - Memo1->y() - 2 * G.Schaal)));
     // 6: the help line height.
@@ -185,8 +193,10 @@ void THelpScherm::maakProgrammaPlaatje()
     const Bitmap& logo = menu.LogoBitmap;
     ProgrammaPlaatje = Bitmap(std::max(1, logo.width()), std::max(1, logo.height()));
     G.vlak.WisVlak(ProgrammaPlaatje, KnopKleur);
-    if (!logo.isEmpty())
-        ProgrammaPlaatje.setImage(EnMetKnopKleur(logo.image()));
+    if (!logo.isEmpty()) {
+        ProgrammaPlaatje = logo;
+        ProgrammaPlaatje.setPixels(EnMetKnopKleur(logo.image()));
+    }
     ProgramIcon->setPicture(ProgrammaPlaatje.image());
     // The menu shows the same picture from now on.
     menu.LogoBitmap = ProgrammaPlaatje;
