@@ -106,7 +106,7 @@ TProdScherm1::TProdScherm1(TProgramma& p)
     // The sticker of the line-demonstration chooser; drawn here the same way when the chooser
     // has none.
     QImage sticker;
-    if (auto* kiezer = prog.LijnScherm1().findChild<ImageBox*>(QStringLiteral("KiesDemoImage")))
+    if (const ImageBox* kiezer = prog.LijnScherm1().KiesDemoImage)
         sticker = kiezer->picture();
     StickerVanKiezer = !sticker.isNull();
     if (!StickerVanKiezer)

@@ -1,4 +1,5 @@
 #include "app/Tessarmain.h"
+#include "lines/Lijnen1.h"
 #include "products/Merkwa1.h"
 #include "support/Driver.h"
 
@@ -70,7 +71,19 @@ TEST(ProdDemo, ChooserAtTheStart)
     EXPECT_EQ(d.status(), QStringLiteral("Kies de juiste demonstratie"));
     EXPECT_EQ(s.Panels[4]->Rechts->text(), QStringLiteral("= a² + 2a - 15  "));
     EXPECT_EQ(s.Panels[0]->Links->text(), QStringLiteral("(a + b) ²    "));
-    EXPECT_FALSE(s.KiesDemoImage->picture().isNull());
+    // The sticker is the chooser's, copied.
+    EXPECT_TRUE(s.StickerVanKiezer);
+    EXPECT_EQ(s.KiesDemoImage->picture(), d.prog().LijnScherm1().KiesDemoImage->picture());
+    EXPECT_EQ(s.KiesDemoImage->size(), s.KiesDemoImage->picture().size());
+}
+
+TEST(ProdDemo, OwnStickerLooksLikeTheChoosers)
+{
+    Driver d;
+    const QImage eigen = MaakKiesDemoSticker(d.G(), d.prog().LijnScherm1().font().pixelSize());
+    EXPECT_EQ(eigen.size(), QSize(Round(120 * d.G().Schaal), Round(50 * d.G().Schaal)));
+    EXPECT_EQ(eigen.pixelColor(eigen.width() / 2, eigen.height() - 4), QColor(255, 255, 0));
+    EXPECT_EQ(eigen.pixelColor(0, 0), QColor(255, 0, 0));
 }
 
 TEST(ProdDemo, LayoutAtCreation)
