@@ -134,11 +134,8 @@ TEST(HelpScherm, XPositionsStayFixedOnAWideScreenWhileFontsGrow)
 TEST(HelpScherm, InformationPanelForNegativeTag)
 {
     Driver d;
-    d.click("ProgInfoPanel");
-    // The panel itself is no button: open it as its click does.
-    if (d.active() != &d.prog().HelpScherm())
-        d.prog().TessarMain().ProgInfoPanelClick();
-    Driver::processEvents();
+    // A click on a label of the menu's information panel.
+    d.click("VersieLabel");
     THelpScherm& help = d.prog().HelpScherm();
     ASSERT_EQ(d.active(), &help);
     EXPECT_EQ(help.Tag, -1);

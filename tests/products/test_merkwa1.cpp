@@ -349,3 +349,19 @@ TEST(ProdDemo, Screenshots)
         d.click("ContinueButton");
     d.screenshot(map + QStringLiteral("/prod_demoB_letter_last.png"));
 }
+
+TEST(ProdDemo, AStepNumberWithoutAStepReturnsToTheChooser)
+{
+    Driver d;
+    TProdScherm1& s = OpenDemo(d);
+    for (int stap : { 0, 13, 14, 28, 29, 44, 99, -1 }) {
+        d.click("Panel4");
+        d.click("ContinueButton");
+        ASSERT_FALSE(s.KiezerZichtbaar());
+        s.ContinueTag = stap;
+        d.click("ContinueButton");
+        EXPECT_TRUE(s.KiezerZichtbaar()) << stap;
+        EXPECT_TRUE(s.ProdTimer.isActive()) << stap;
+        EXPECT_EQ(d.active(), &s) << stap;
+    }
+}
