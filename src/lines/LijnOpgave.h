@@ -55,6 +55,10 @@ void TrekFormuleOpgave(TLijnOpgave& o, int thema, int niveau, Toeval& toeval); /
 void TrekSnijOpgave(TLijnOpgave& o, int thema, int niveau, Toeval& toeval); // themes 9-14
 void TrekVlakOpgave(TVlakOpgave& o, Toeval& toeval); // theme 15 (values, signs and texts)
 
+// The angle between two lines with these slopes: |Round(phi1 - phi2)| in degrees (halves to
+// even), folded to 0..90.
+int32_t HoekTussen(const TBreuk& a1, const TBreuk& a2);
+
 // The x-coefficient of a formula or equation: "-" for -1, "" for 1, else the number.
 QString CoefTekst(int32_t p);
 // "y = p x + q" as the board writes it ("y =  x + 4", "y = -3 x ").

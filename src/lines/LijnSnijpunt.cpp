@@ -23,6 +23,17 @@ bool RoodIsFormule(int thema) { return thema == 10 || thema == 13; }
 
 } // namespace
 
+int32_t HoekTussen(const TBreuk& a1, const TBreuk& a2)
+{
+    const long double graden = 180.0L / std::numbers::pi_v<long double>;
+    const long double phi1 = std::atan((long double)BreukWaarde(a1)) * graden;
+    const long double phi2 = std::atan((long double)BreukWaarde(a2)) * graden;
+    int32_t hoek = int32_t(std::llabs(Round(phi1 - phi2)));
+    if (hoek > 90)
+        hoek = 180 - hoek;
+    return hoek;
+}
+
 void TrekSnijOpgave(TLijnOpgave& o, int thema, int niveau, Toeval& t)
 {
     if (thema == 9 || thema == 12) {
@@ -89,12 +100,7 @@ void TrekSnijOpgave(TLijnOpgave& o, int thema, int niveau, Toeval& t)
     o.SnijX = Normaliseer(o.SnijX);
     o.SnijY = BreukPlus(BreukMaal(o.A1, o.SnijX), o.B1);
 
-    const long double graden = 180.0L / std::numbers::pi_v<long double>;
-    const long double phi1 = std::atan((long double)BreukWaarde(o.A1)) * graden;
-    const long double phi2 = std::atan((long double)BreukWaarde(o.A2)) * graden;
-    o.Hoek = int32_t(std::llabs(Round(phi1 - phi2)));
-    if (o.Hoek > 90)
-        o.Hoek = 180 - o.Hoek;
+    o.Hoek = HoekTussen(o.A1, o.A2);
 }
 
 void TLijnScherm2::MaakSnijOpgave()
