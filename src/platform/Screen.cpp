@@ -56,8 +56,7 @@ void Screen::showModal(Screen* opener, std::function<void(int)> onClosed)
     modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    bringToFront();
     activated();
 }
 
@@ -66,9 +65,16 @@ void Screen::showMain()
     opener_ = nullptr;
     shownModal_ = false;
     show();
-    raise();
-    activateWindow();
+    bringToFront();
     activated();
+}
+
+void Screen::bringToFront()
+{
+    // The offscreen platform (tests) has no window stacking.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
 }
 
 void Screen::activated()
@@ -93,7 +99,7 @@ void Screen::closeWith(int modalResult)
     onClosed_ = {};
     if (wasModal && opener_) {
         opener_->show();
-        opener_->activateWindow();
+        opener_->bringToFront();
         opener_->activated();
     }
     if (callback)
@@ -145,8 +151,14 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
 bool Screen::focusForClick(QWidget* target)
 {
     QWidget* focused = QApplication::focusWidget();
-    if (!focused || !isAncestorOf(focused) || focused == target)
+    if (focused == target)
         return true;
+    if (!focused || !isAncestorOf(focused)) {
+        // Nothing of this screen has the focus (Enter took it away): the click gives it.
+        if (target && isAncestorOf(target) && target->focusPolicy() != Qt::NoFocus)
+            target->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
     bool ok = true;
     for (auto& [control, handler] : exitHandlers_) {
         if (within(control, focused) && !within(control, target)) {

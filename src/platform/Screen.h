@@ -88,6 +88,7 @@ protected:
 
 private:
     void activated();
+    void bringToFront();
     void onFocusChanged(QWidget* old, QWidget* now);
     bool runExit(QWidget* control, QWidget* next);
 

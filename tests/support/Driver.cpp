@@ -3,6 +3,7 @@
 #include "app/Tessarmain.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,8 +87,19 @@ void Driver::type(const QString& name, const QString& text)
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
-        QTest::keyClicks(edit, text);
+        typeKeys(edit, text);
     processEvents();
+}
+
+void Driver::typeKeys(QWidget* target, const QString& text)
+{
+    // Any character, also non-ASCII and control characters, arrives as a key press with that text.
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &release);
+    }
 }
 
 void Driver::enter(const QString& name)

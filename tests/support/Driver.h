@@ -57,6 +57,8 @@ public:
     // Puts the focus in a field (as a click does), replaces its text by typing `text` key by key.
     void type(const QString& name, const QString& text);
     void enter(const QString& name);
+    // Sends each character of `text` as a key press to `target`.
+    static void typeKeys(QWidget* target, const QString& text);
     void typeEnter(const QString& name, const QString& text);
     // Presses Tab in the focused control.
     void tab();

@@ -1,0 +1,12 @@
+# A Debian package: cpack -G DEB in a release build directory.
+set(CPACK_PACKAGE_NAME "tessar")
+set(CPACK_PACKAGE_VENDOR "De Veltrum")
+set(CPACK_PACKAGE_CONTACT "De Veltrum <info@veltrum.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Algebratrainer voor het voortgezet onderwijs")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2 | fonts-liberation")
+include(CPack)
