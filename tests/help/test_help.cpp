@@ -274,6 +274,11 @@ TEST(HelpScherm, Screenshots)
     OpenHelp(d, 7);
     d.screenshot(map + QStringLiteral("/help_page7.png"));
     d.click("OKButton");
+    for (int tag : { 0, 11 }) {
+        OpenHelp(d, tag);
+        d.screenshot(map + QStringLiteral("/help_page%1.png").arg(tag));
+        d.click("OKButton");
+    }
     d.prog().TessarMain().ProgInfoPanelClick();
     Driver::processEvents();
     d.screenshot(map + QStringLiteral("/help_info.png"));

@@ -348,6 +348,16 @@ TEST(ProdDemo, Screenshots)
     for (int i = 0; i < 11; ++i)
         d.click("ContinueButton");
     d.screenshot(map + QStringLiteral("/prod_demoB_letter_last.png"));
+    d.click("Eind");
+    d.click("Panel5");
+    for (int i = 0; i < 11; ++i)
+        d.click("ContinueButton");
+    d.screenshot(map + QStringLiteral("/prod_demoC_number_last.png"));
+    d.click("Eind");
+    d.click("Panel4");
+    for (int i = 0; i < 11; ++i)
+        d.click("ContinueButton");
+    d.screenshot(map + QStringLiteral("/prod_demoA_number_last.png"));
 }
 
 TEST(ProdDemo, AStepNumberWithoutAStepReturnsToTheChooser)
