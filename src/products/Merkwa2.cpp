@@ -72,8 +72,7 @@ TProdScherm2::TProdScherm2(TProgramma& p)
     PasSchermAan();
     PasLayoutAan();
     // The glyphs and the info picture are those of the lines practice screen.
-    if (auto* lijnen = dynamic_cast<TSessieScherm*>(&prog.LijnScherm2()))
-        KopieerPlaatjes(*lijnen);
+    KopieerPlaatjes(prog.LijnScherm2());
 }
 
 void TProdScherm2::BouwKeuzeBox()
@@ -126,7 +125,10 @@ void TProdScherm2::BouwKeuzeBox()
 
 void TProdScherm2::FormActivate()
 {
-    Vragen.WisGebruikt();
+    // A visit starts with no pair marked; coming back from the help screen during a session
+    // is no new visit.
+    if (!G.SessieActief)
+        Vragen.WisGebruikt();
     TSessieScherm::FormActivate();
 }
 

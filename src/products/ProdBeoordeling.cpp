@@ -13,6 +13,10 @@ namespace {
 
 QString n(int32_t getal) { return QString::number(getal); }
 
+// The magnitude of a number the pupil typed, for the echo's "- " forms; in 64 bits, because the
+// most negative 32-bit number has no 32-bit opposite.
+QString minN(int32_t getal) { return QString::number(-(long long)getal); }
+
 // Echoes and verdicts are advanced 1.75 lines below the row they stand on.
 constexpr double kEchoStap = 1.75;
 
@@ -44,7 +48,7 @@ QString EchoEersteInvoer(TGedeeld& G, TProdAntwoord& a, int32_t thema, const QSt
     G.TekstBord.font.bold = true;
     const QString kop = QStringLiteral("Ingegeven:  ");
     if (thema == 1) {
-        const QString term = e > 0 ? QStringLiteral("a ² + ") + n(e) : QStringLiteral("a ² - ") + n(-e);
+        const QString term = e > 0 ? QStringLiteral("a ² + ") + n(e) : QStringLiteral("a ² - ") + minN(e);
         G.Schrijf(kop + term + QStringLiteral("a + ...."), Zwart);
         SchrijfVet(G, 30, 10, QStringLiteral("a ² + ..... ·a + "), Groen);
         G.Schrijf(QStringLiteral("......"), Rood);
@@ -52,7 +56,7 @@ QString EchoEersteInvoer(TGedeeld& G, TProdAntwoord& a, int32_t thema, const QSt
         return prodprompt::TweedeCoef;
     }
     if (thema == 2) {
-        const QString factor = e >= 0 ? QStringLiteral("(a + ") + n(e) : QStringLiteral("(a - ") + n(-e);
+        const QString factor = e >= 0 ? QStringLiteral("(a + ") + n(e) : QStringLiteral("(a - ") + minN(e);
         G.Schrijf(kop + factor + QStringLiteral(") · (a + ....)"), Zwart);
         SchrijfVet(G, 30, 10, QStringLiteral("( a + .... ) · ( a + "), Groen);
         G.Schrijf(QStringLiteral("...."), Rood);
@@ -78,8 +82,8 @@ void EchoSlotInvoer(TGedeeld& G, const TProdAntwoord& a, int32_t thema, const QS
         QString term = e > 1 ? QStringLiteral("a ² + ") + n(e) + QStringLiteral("a")
             : e == 1         ? QStringLiteral("a ² + a")
             : e == -1        ? QStringLiteral("a ² - a")
-                             : QStringLiteral("a ² - ") + n(-e) + QStringLiteral("a");
-        const QString constante = x > 0 ? QStringLiteral(" + ") + n(x) : QStringLiteral(" - ") + n(-x);
+                             : QStringLiteral("a ² - ") + minN(e) + QStringLiteral("a");
+        const QString constante = x > 0 ? QStringLiteral(" + ") + n(x) : QStringLiteral(" - ") + minN(x);
         SchrijfVet(G, 10, 12, QStringLiteral("Ingegeven: ") + term + constante + QString(9, QLatin1Char(' ')),
             Zwart);
         G.TekstBord.font.bold = false;
@@ -88,9 +92,9 @@ void EchoSlotInvoer(TGedeeld& G, const TProdAntwoord& a, int32_t thema, const QS
     case 2: {
         SchrijfVet(G, 30, 10, QStringLiteral("( a + .... ) · ( a + .... )"), Groen);
         const QString eerste = e > 0 ? QStringLiteral(" (a + ") + n(e) + QStringLiteral(") · (a ")
-                                     : QStringLiteral(" (a - ") + n(-e) + QStringLiteral(") · (a ");
+                                     : QStringLiteral(" (a - ") + minN(e) + QStringLiteral(") · (a ");
         const QString tweede = x > 0 ? QStringLiteral("+ ") + n(x) + QStringLiteral(")")
-                                     : QStringLiteral("- ") + n(-x) + QStringLiteral(")");
+                                     : QStringLiteral("- ") + minN(x) + QStringLiteral(")");
         SchrijfVet(G, 10, 12, QStringLiteral("Ingegeven: ") + eerste + tweede + QString(10, QLatin1Char(' ')),
             Zwart);
         G.TekstBord.font.bold = false;

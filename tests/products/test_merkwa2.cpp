@@ -297,3 +297,32 @@ TEST(ProdScherm2, TerugButtonAsksTheFirstNumberAgain)
     EXPECT_TRUE(sessie.toont(QStringLiteral("GOED !")));
     EXPECT_EQ(sessie.score(), QStringLiteral("002 uit 001"));
 }
+
+TEST(ProdScherm2, ExtremeWholeNumbersAreEchoedAndJudged)
+{
+    ProdSessie sessie(SeedVoor(1, 1, [](auto& v) { return Paar(v, 2, 3); }), { 1 }, 1);
+    sessie.antwoord(QStringLiteral("-2147483648"));
+    EXPECT_TRUE(sessie.toont(QStringLiteral("Ingegeven:  a ² - 2147483648a + ....")));
+    sessie.antwoord(QStringLiteral("-2147483648"));
+    EXPECT_EQ(sessie.rij(12), QStringLiteral("Ingegeven: a ² - 2147483648a - 2147483648         "));
+    EXPECT_TRUE(sessie.toont(QStringLiteral("Jammer! Tweede poging!")));
+    sessie.d->click("ContinueButton");
+    sessie.antwoord(QStringLiteral("2147483647"));
+    sessie.antwoord(QStringLiteral("2147483647"));
+    EXPECT_TRUE(sessie.toont(QStringLiteral("Jammer !")));
+    EXPECT_TRUE(sessie.d->takeMessages().empty());
+}
+
+TEST(ProdScherm2, EveryVisitStartsWithNoPairMarked)
+{
+    ProdSessie sessie(7, { 2 }, 1);
+    const TProdVragen& v = sessie.v();
+    ASSERT_TRUE(v.Gebruikt(v.GetalP, v.GetalQ));
+    sessie.d->click("Eind"); // back to the selection: the marks stay
+    EXPECT_TRUE(v.Gebruikt(v.GetalP, v.GetalQ));
+    EXPECT_GT(v.TrekTeller, 0);
+    sessie.d->click("Eind"); // back to the menu
+    sessie.d->click("KwadOefenButton");
+    EXPECT_EQ(v.TrekTeller, 0);
+    EXPECT_FALSE(v.Gebruikt(v.GetalP, v.GetalQ));
+}
