@@ -179,10 +179,20 @@ void TTessarMain::maakLogo(const QImage& onbewerkt)
     LogoBitmap.font = Font { QStringLiteral("Arial"), VersieLabel->font().pixelSize(), true };
     LogoBitmap.brush.style = BrushStyle::Clear;
     const double grens = bw - 3 * G.Schaal;
-    while (LogoBitmap.textWidth(naam) <= grens && LogoBitmap.font.pixelSize < 400)
-        ++LogoBitmap.font.pixelSize;
-    if (LogoBitmap.font.pixelSize > VersieLabel->font().pixelSize())
-        --LogoBitmap.font.pixelSize;
+    const int start = LogoBitmap.font.pixelSize;
+    auto breedte = [&](int px) {
+        LogoBitmap.font.pixelSize = px;
+        return LogoBitmap.textWidth(naam);
+    };
+    // The largest size whose width stays within the limit. Widths grow with the size, so start
+    // near the answer instead of trying every size from the start size up.
+    const int w0 = breedte(start);
+    int px = w0 > 0 && w0 <= grens ? std::max(start, int(start * grens / w0)) : start;
+    while (px > start && breedte(px) > grens)
+        --px;
+    while (px < 400 && breedte(px) <= grens && breedte(px + 1) <= grens)
+        ++px;
+    LogoBitmap.font.pixelSize = px;
     LogoBitmap.font.colour = QColor(0, 0, 128);
     LogoBitmap.textOut((bw - LogoBitmap.textWidth(naam)) / 2 + int(Round(G.Schaal)),
         bh - LogoBitmap.textHeight(naam) - int(Round(4 * G.Schaal)), naam);
