@@ -294,41 +294,56 @@ void TGrafScherm::Beoordeel()
     bord.font.bold = false;
 }
 
+int TGrafScherm::UitwerkingY(double regel) const
+{
+    const double rh = G.RegelHoogte;
+    const int basis = int(Round(kRegelUitslag * rh));
+    if (regel <= kRegelUitslag)
+        return int(Round(regel * rh));
+    // The Doorgaan button stands just above the score panel; the last formula (a stacked
+    // fraction drops three quarters of a line) must end above it, so the lines below the
+    // result close up where the board is too short for them.
+    const int knopBoven = ScorePanel->y() - ContinueButton->height() - TekstBox->y();
+    const double onderkant = 1.75 * G.TekstBord.textHeight(QStringLiteral("yl"));
+    const double nodig = (kRegelUitFormule - kRegelUitslag) * rh;
+    const double factor = std::clamp((knopBoven - basis - onderkant) / nodig, 0.6, 1.0);
+    return basis + int(Round((regel - kRegelUitslag) * rh * factor));
+}
+
 void TGrafScherm::ToonUitwerking()
 {
     Bitmap& bord = G.TekstBord;
     const int soort = G.Thema;
     const bool lijnKeuze = soort == kRechteLijn || soort == kInteger;
+    auto kop = [&](int x, double regel, const QString& tekst) {
+        bord.font.bold = true;
+        G.TekstX = x;
+        G.TekstY = UitwerkingY(regel);
+        G.Schrijf(tekst, kZwart);
+        bord.font.bold = false;
+    };
     bord.brush.style = BrushStyle::Clear;
     bord.font.bold = true;
-    G.ZetPositie(bord.textWidth(QStringLiteral("Jammer !     ")), kRegelUitslag);
-    G.Schrijf(lijnKeuze ? QStringLiteral("Mijn keuze:") : QStringLiteral("De formule is:"), kZwart);
-    bord.font.bold = false;
-    auto formuleY = [this](double regel) { return int32_t(Round(regel * G.RegelHoogte)); };
-    SchrijfFormule(G, Grafiek, kFormuleKolom, formuleY(kRegelFormule), kZwart, Grafiek.GrafB, Grafiek.GrafA,
-        Grafiek.GrafP);
+    kop(bord.textWidth(QStringLiteral("Jammer !     ")), kRegelUitslag,
+        lijnKeuze ? QStringLiteral("Mijn keuze:") : QStringLiteral("De formule is:"));
+    SchrijfFormule(G, Grafiek, kFormuleKolom, UitwerkingY(kRegelFormule), kZwart, Grafiek.GrafB,
+        Grafiek.GrafA, Grafiek.GrafP);
 
     if (lijnKeuze && !laatsteGoed_) {
-        bord.font.bold = true;
-        G.ZetPositie(kKolom, kRegelOokGoed);
-        G.Schrijf(QStringLiteral("Ook goed is bijvoorbeeld:"), kZwart);
-        bord.font.bold = false;
+        kop(kKolom, kRegelOokGoed, QStringLiteral("Ook goed is bijvoorbeeld:"));
         if (!(gelijk(GegevenB, Grafiek.GrafB) && gelijk(GegevenA, Grafiek.GrafA))) {
             const long double p = Grafiek.GrafP;
             const int32_t a2 = alsGeheel(GegevenA);
             const int32_t b2 = alsGeheel(Grafiek.GrafB - (Grafiek.GrafA - (long double)GegevenA) * p);
             SchrijfFormule(
-                G, Grafiek, kFormuleKolom, formuleY(kRegelOokFormule), kZwart, b2, a2, Grafiek.GrafP);
+                G, Grafiek, kFormuleKolom, UitwerkingY(kRegelOokFormule), kZwart, b2, a2, Grafiek.GrafP);
         }
     }
 
     if (soort == kRechteLijn || soort == kParabool) {
-        bord.font.bold = true;
-        G.ZetPositie(kKolom, kRegelUitgewerkt);
-        G.Schrijf(QStringLiteral("Uitgewerkt:"), kZwart);
-        bord.font.bold = false;
+        kop(kKolom, kRegelUitgewerkt, QStringLiteral("Uitgewerkt:"));
         G.Thema += 1;
-        SchrijfFormule(G, Grafiek, kFormuleKolom, formuleY(kRegelUitFormule), kZwart, Grafiek.GrafB,
+        SchrijfFormule(G, Grafiek, kFormuleKolom, UitwerkingY(kRegelUitFormule), kZwart, Grafiek.GrafB,
             Grafiek.GrafA, Grafiek.GrafP);
         G.Thema -= 1;
     }

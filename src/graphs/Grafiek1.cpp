@@ -186,7 +186,13 @@ void TGrafScherm::TekenFormulePlaatjes()
             SchrijfTekst(x, y, QStringLiteral("+ b"), kRood, b);
             break;
         }
-        img->setPicture(b.image());
+        // Transparent where the board colour is, so the picture sits on the box's own face.
+        QImage beeld = b.image().convertToFormat(QImage::Format_ARGB32);
+        for (int py = 0; py < beeld.height(); ++py)
+            for (int px = 0; px < beeld.width(); ++px)
+                if (beeld.pixelColor(px, py) == KnopKleur)
+                    beeld.setPixelColor(px, py, Qt::transparent);
+        img->setPicture(beeld);
         img->setAccessibleName(b.allText());
     };
     teken(Image2, kWortel);

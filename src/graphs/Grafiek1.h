@@ -63,6 +63,9 @@ public:
     void KiesParameters();
     // TerugButton: back to the previous question of the item.
     void HerstelInvoer();
+    // The board y of a line of the worked answer (below the result the lines close up when
+    // the board is too short to show them above the Doorgaan button).
+    int UitwerkingY(double regel) const;
 
     enum class Richting { Boven, Beneden, Rechts, Links };
     void ToonDemoStand();

@@ -55,7 +55,7 @@ public:
     // The texts on a board line (in RegelHoogte), left to right.
     QStringList opRegel(double regel)
     {
-        const int top = int(Round(regel * G().RegelHoogte));
+        const int top = scherm().UitwerkingY(regel);
         QStringList uit;
         for (const TextEntry& t : G().TekstBord.texts())
             if (t.rect.top() == top)
@@ -102,6 +102,11 @@ TEST_F(GrafOefen, AnyPointOfTheLineWithTheRightPIsRight)
     EXPECT_FALSE(heeft("Ook goed is bijvoorbeeld:"));
     EXPECT_EQ(opRegel(14.75), QStringList { "Uitgewerkt:" });
     EXPECT_EQ(opRegel(16.35).join(QString()), "y = 2 · x + 1");
+    // The worked answer stays clear of the Doorgaan button.
+    int onder = 0;
+    for (const TextEntry& t : G().TekstBord.texts())
+        onder = std::max(onder, t.rect.bottom());
+    EXPECT_LT(onder + scherm().TekstBox->y(), scherm().ContinueButton->y());
     EXPECT_EQ(scherm().ScoreLabel->text(), "002 uit 001");
     EXPECT_TRUE(scherm().ContinueButton->isVisible());
     const TextEntry* goed = Driver::findText(G().TekstBord, "Goed");
