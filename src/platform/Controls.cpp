@@ -83,6 +83,12 @@ void PaintBox::refresh()
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
+    // Screen readers hear what the board shows now: its texts, in the order they were written.
+    if (source_) {
+        const QString tekst = source_->allText();
+        if (tekst != accessibleDescription())
+            setAccessibleDescription(tekst);
+    }
     QPainter p(this);
     if (source_ && !source_->isEmpty())
         p.drawImage(offset_, source_->image());

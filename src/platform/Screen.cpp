@@ -4,7 +4,9 @@
 #include "platform/Controls.h"
 #include "platform/Hints.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -124,9 +126,32 @@ void Screen::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void Screen::nameControls()
+{
+    // Every control a pupil can reach gets an accessible name: its caption, else its hint, else
+    // the hint it inherits from its parents.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->accessibleName().isEmpty())
+            continue;
+        QString naam;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            naam = b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            naam = g->title();
+        naam.remove(QLatin1Char('&'));
+        if (naam.trimmed().isEmpty())
+            naam = shortHint(hintOf(w));
+        if (naam.trimmed().isEmpty())
+            naam = effectiveLongHint(w);
+        if (!naam.trimmed().isEmpty())
+            w->setAccessibleName(naam.trimmed());
+    }
+}
+
 void Screen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    nameControls();
     if (!windowFilterInstalled_ && windowHandle()) {
         windowHandle()->installEventFilter(this);
         windowFilterInstalled_ = true;

@@ -89,6 +89,7 @@ protected:
 private:
     void activated();
     void bringToFront();
+    void nameControls();
     void onFocusChanged(QWidget* old, QWidget* now);
     bool runExit(QWidget* control, QWidget* next);
 

@@ -1,0 +1,59 @@
+#include "platform/Controls.h"
+#include "support/Driver.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace tessar;
+using namespace tessar::test;
+
+namespace {
+QStringList naamlozen(Screen* scherm, int* bekeken = nullptr)
+{
+    QStringList zonder;
+    int n = 0;
+    for (QWidget* w : scherm->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        ++n;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            zonder << w->objectName() + QLatin1Char('(') + QLatin1String(w->metaObject()->className()) + QLatin1Char(')');
+    }
+    if (bekeken)
+        *bekeken = n;
+    return zonder;
+}
+} // namespace
+
+class Toegankelijk : public ::testing::TestWithParam<const char*> { };
+
+// Every control a pupil can reach with Tab has a name a screen reader can say.
+TEST_P(Toegankelijk, EveryReachableControlHasAName)
+{
+    Driver d;
+    EXPECT_EQ(naamlozen(d.active()), QStringList());
+    d.click(QString::fromLatin1(GetParam()));
+    int bekeken = 0;
+    EXPECT_EQ(naamlozen(d.active(), &bekeken), QStringList()) << GetParam();
+    EXPECT_GE(bekeken, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermen, Toegankelijk,
+    ::testing::Values("LijnDemoButton", "LijnOefenButton", "LijnTestButton", "KwadDemoButton", "KwadOefenButton",
+        "KwadTestButton", "GrafDemoButton", "GrafOefButton", "GrafTestButton", "HelpButton"));
+
+TEST(Toegankelijk, BoardsOfferTheirTextsToScreenReaders)
+{
+    Driver d;
+    d.click(QStringLiteral("LijnOefenButton"));
+    auto* box = d.find<PaintBox>(QStringLiteral("TekstBox"));
+    ASSERT_NE(box, nullptr);
+    box->repaint();
+    EXPECT_EQ(box->accessibleDescription(), d.tekstBord().allText());
+    EXPECT_TRUE(box->accessibleDescription().contains(QStringLiteral("START")));
+}
