@@ -45,6 +45,9 @@ bool uitgewerkteSoort(int soort) { return soort == kRechteLijnUit || soort == kP
 // rounding of its binary form (0,1 and -0,8 on a line through them), so "equal" allows for that.
 bool gelijk(double x, double y)
 {
+    // Beyond the range of reals (a huge value times p) only an exact match counts.
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return x == y;
     const double schaal = std::max({ 1.0, std::fabs(x), std::fabs(y) });
     return std::fabs(x - y) <= 1e-9 * schaal;
 }

@@ -158,6 +158,25 @@ TEST_F(GrafOefen, WrongPAndAForeignPairGetNoMarks)
     EXPECT_EQ(opRegel(6.5).last(), "Fout");
 }
 
+TEST_F(GrafOefen, HugeValuesAreJudgedWrongWithoutHarm)
+{
+    start({ kRechteLijn });
+    zet(2, 1, 3);
+    // 2 x 1,5E308 is beyond the reals: the line test must not call that equal.
+    antwoord("1,5E308");
+    antwoord("0");
+    antwoord("2");
+    EXPECT_TRUE(d.messages().empty());
+    EXPECT_EQ(opRegel(8).first(), "Jammer!  Tweede poging!");
+    d.click(QStringLiteral("ContinueButton"));
+    antwoord("-1,5E308");
+    antwoord("1,7E308");
+    antwoord("2");
+    EXPECT_EQ(opRegel(8).first(), "Jammer !");
+    EXPECT_TRUE(heeft("Ook goed is bijvoorbeeld:"));
+    EXPECT_FALSE(opRegel(13).isEmpty()) << "the alternative through a huge a' is still written";
+}
+
 TEST_F(GrafOefen, IntegerGraphAcceptsOnlyAnotherStepStart)
 {
     start({ kInteger });
