@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextEdit>
 
@@ -44,6 +45,30 @@ const std::array<Keuze, 6> kKeuzes { {
 KeuzePanel::KeuzePanel(QWidget* parent)
     : Panel(parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void KeuzePanel::keyPressEvent(QKeyEvent* event)
+{
+    const int k = event->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) && onClick) {
+        event->accept();
+        onClick();
+        return;
+    }
+    Panel::keyPressEvent(event);
+}
+
+void KeuzePanel::focusInEvent(QFocusEvent* event)
+{
+    Panel::focusInEvent(event);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+void KeuzePanel::focusOutEvent(QFocusEvent* event)
+{
+    Panel::focusOutEvent(event);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
 }
 
 void KeuzePanel::mousePressEvent(QMouseEvent* event)

@@ -25,6 +25,10 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Reachable with Tab and chosen with Enter or Space, so the keyboard alone suffices.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // The idle identity (x + f1) · (x + f2) = x² + (f1 + f2)x + f1·f2 as the chooser writes it.

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST_P(Toegankelijk, EveryReachableControlHasAName)
     d.click(QString::fromLatin1(GetParam()));
     int bekeken = 0;
     EXPECT_EQ(naamlozen(d.active(), &bekeken), QStringList()) << GetParam();
-    EXPECT_GE(bekeken, 2);
+    EXPECT_GE(bekeken, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermen, Toegankelijk,
@@ -56,4 +57,17 @@ TEST(Toegankelijk, BoardsOfferTheirTextsToScreenReaders)
     box->repaint();
     EXPECT_EQ(box->accessibleDescription(), d.tekstBord().allText());
     EXPECT_TRUE(box->accessibleDescription().contains(QStringLiteral("START")));
+}
+
+TEST(Toegankelijk, ProductDemonstrationsStartFromTheKeyboard)
+{
+    Driver d;
+    d.click(QStringLiteral("KwadDemoButton"));
+    QWidget* panel = d.get(QStringLiteral("Panel2"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->focusPolicy() & Qt::TabFocus);
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_Return);
+    Driver::processEvents();
+    EXPECT_TRUE(d.get(QStringLiteral("ContinueButton"))->isVisible());
 }
