@@ -96,6 +96,7 @@ void TGrafScherm::KiesParameters()
 
 void TGrafScherm::Vraag(const QString& prompt, bool volgende)
 {
+    beoordeeld_ = false;
     setHint(InvoerVeld, hintVoor(prompt));
     VraagInvoer(prompt, volgende);
 }
@@ -119,8 +120,9 @@ void TGrafScherm::StartHervat()
         ToonDemoOpgave();
         return;
     }
-    // A finished item is booked once: START at the same level offers Doorgaan again.
-    if (G.Poging == 0) {
+    // A judged item is booked once: START at the same level offers Doorgaan again (a new item,
+    // or the second attempt from its first question), never the last question once more.
+    if (beoordeeld_) {
         ToonDoorgaan();
         return;
     }
@@ -291,6 +293,7 @@ void TGrafScherm::Beoordeel()
     }
 
     laatsteGoed_ = goed;
+    beoordeeld_ = true;
     G.ZetPositie(kKolom, kRegelUitslag);
     bord.font.bold = true;
     BoekUitslag(goed);

@@ -104,6 +104,8 @@ private:
     int OordeelKolom() const;
 
     bool laatsteGoed_ = false;
+    // The item in progress has been judged (Doorgaan is due).
+    bool beoordeeld_ = false;
 };
 
 } // namespace tessar

@@ -310,6 +310,27 @@ TEST_F(GrafOefen, StartAfterAFinishedItemBooksItOnce)
     EXPECT_EQ(prompt(), "a =");
 }
 
+TEST_F(GrafOefen, StartAfterAFirstWrongAttemptOffersTheSecondAttempt)
+{
+    start({ kWortel });
+    zet(1, 2, 3);
+    antwoord("0");
+    antwoord("0");
+    antwoord("1");
+    ASSERT_EQ(G().Poging, 2);
+    d.click(scherm().NivoButton);
+    d.click(QStringLiteral("StartButton"));
+    EXPECT_TRUE(scherm().ContinueButton->isVisible());
+    EXPECT_FALSE(scherm().InvoerPanel->isVisible());
+    d.click(QStringLiteral("ContinueButton"));
+    EXPECT_EQ(prompt(), "a =");
+    EXPECT_TRUE(d.caption().endsWith("Poging: 2)"));
+    antwoord("2");
+    antwoord("3");
+    antwoord("1");
+    EXPECT_EQ(scherm().ScoreLabel->text(), "001 uit 001");
+}
+
 TEST_F(GrafOefen, StartDuringAnItemShowsTheCurrentPromptAgain)
 {
     start({ kParabool });
