@@ -326,3 +326,23 @@ TEST(ProdScherm2, EveryVisitStartsWithNoPairMarked)
     EXPECT_EQ(v.TrekTeller, 0);
     EXPECT_FALSE(v.Gebruikt(v.GetalP, v.GetalQ));
 }
+
+TEST(ProdScherm2, HelpContextsAndFocusAfterHelp)
+{
+    ProdSessie sessie(SeedVoor(2, 1, [](auto& v) { return Paar(v, 2, 3); }), { 2 }, 1);
+    sessie.d->type("InvoerVeld", QStringLiteral("2,"));
+    sessie.d->click("HelpButton");
+    EXPECT_TRUE(sessie.d->takeMessages().empty()) << "leaving the field towards help judges nothing";
+    ASSERT_NE(sessie.d->active(), static_cast<Screen*>(sessie.s));
+    EXPECT_EQ(sessie.d->active()->Tag, 9);
+    sessie.d->click("OKButton");
+    ASSERT_EQ(sessie.d->active(), static_cast<Screen*>(sessie.s));
+    EXPECT_TRUE(sessie.s->InvoerVeld->hasFocus());
+    EXPECT_EQ(sessie.G().Poging, 1);
+    EXPECT_TRUE(sessie.toont(QStringLiteral("a ² + 5a + 6")));
+
+    sessie.d->click("Eind");
+    sessie.d->click("HelpButton");
+    EXPECT_EQ(sessie.d->active()->Tag, 8);
+    sessie.d->click("OKButton");
+}
