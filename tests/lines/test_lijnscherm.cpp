@@ -1,28 +1,8 @@
-#include "lines/Lijnen2.h"
-#include "support/Driver.h"
-
-#include <QCheckBox>
-
-#include <gtest/gtest.h>
+// Pictures of the lines screen as a pupil sees it (written to /work/shots for looking at).
+#include "lines/LijnHulp.h"
 
 using namespace tessar;
 using namespace tessar::test;
-
-namespace {
-
-// Opens the screen from the menu, checks the given themes (practice) and starts at a level.
-void Begin(Driver& d, const char* knop, std::initializer_list<int> themas, int niveau = 1)
-{
-    d.click(knop);
-    for (int t : themas)
-        if (auto* box = d.find<QCheckBox>(QStringLiteral("CheckBox%1").arg(t)); box && !box->isChecked())
-            d.click(box);
-    if (niveau > 1)
-        d.click(d.find<RadioGroup>(QStringLiteral("NivoBox"))->button(niveau - 1));
-    d.click("StartButton");
-}
-
-} // namespace
 
 TEST(LijnScherm, Screenshots)
 {
@@ -36,5 +16,32 @@ TEST(LijnScherm, Screenshots)
         Begin(d, "LijnOefenButton", { thema });
         EXPECT_EQ(d.G().Thema, thema);
         d.screenshot(QStringLiteral("/work/shots/lines_theme%1.png").arg(thema));
+    }
+}
+
+TEST(LijnScherm, ScreenshotsOfJudgedItems)
+{
+    {
+        Driver d(k1024TaakBalk, 31);
+        Begin(d, "LijnOefenButton", { 5 }, 3);
+        d.typeEnter("InvoerVeld", "1/2");
+        d.typeEnter("InvoerVeld", "3");
+        d.click("ContinueButton");
+        d.typeEnter("InvoerVeld", "1/2");
+        d.typeEnter("InvoerVeld", "3");
+        EXPECT_EQ(d.G().AantalItems, 1);
+        d.screenshot(QStringLiteral("/work/shots/lines_theme5_judged.png"));
+    }
+    {
+        Driver d(k1024TaakBalk, 32);
+        Begin(d, "LijnOefenButton", { 15 }, 2);
+        for (int poging = 0; poging < 2; ++poging) {
+            if (poging)
+                d.click("ContinueButton");
+            for (int i = 0; i < 4; ++i)
+                d.typeEnter("InvoerVeld", i % 2 ? "<" : ">");
+        }
+        EXPECT_EQ(d.G().AantalItems, 1);
+        d.screenshot(QStringLiteral("/work/shots/lines_theme15_marks.png"));
     }
 }
