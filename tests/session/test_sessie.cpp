@@ -341,3 +341,32 @@ TEST(Sessie, HelpContexts)
     d.click("OKButton");
     EXPECT_EQ(QApplication::focusWidget(), d.find("InvoerVeld"));
 }
+
+TEST(Sessie, ResumingWithNoItemOpenDrawsOnAFreshPlane)
+{
+    Driver d(k1024TaakBalk, 9);
+    Begin(d, "LijnOefenButton", { 13 });
+    d.typeEnter("InvoerVeld", JuistAntwoord(d));
+    const TLijnOpgave oud = LijnScherm(d).LijnOpgave();
+    d.click("NivoButton");
+    d.click("StartButton");
+    const TLijnOpgave nieuw = LijnScherm(d).LijnOpgave();
+    ASSERT_FALSE(oud.P2 == nieuw.P2 && oud.Q2 == nieuw.Q2) << "pick a seed that gives another red line";
+    // Every red pixel lies on the new red line: the old figure is gone.
+    const Bitmap& bord = d.grafiekBord();
+    const Vlak& v = d.G().vlak;
+    const long double a = BreukWaarde(nieuw.A2), b = BreukWaarde(nieuw.B2);
+    const QPointF p1(v.PixelX(bord, v.XMin), v.PixelY(bord, a * v.XMin + b));
+    const QPointF p2(v.PixelX(bord, v.XMax), v.PixelY(bord, a * v.XMax + b));
+    const QPointF r = p2 - p1;
+    const double lengte = std::hypot(r.x(), r.y());
+    int rood = 0;
+    for (int y = 0; y < bord.height(); ++y)
+        for (int x = 0; x < bord.width(); ++x)
+            if (bord.pixel(x, y) == QColor(255, 0, 0)) {
+                ++rood;
+                const double afstand = std::abs(r.x() * (y - p1.y()) - r.y() * (x - p1.x())) / lengte;
+                ASSERT_LE(afstand, 4.0) << "red pixel off the new line at " << x << "," << y;
+            }
+    EXPECT_GT(rood, 0);
+}
