@@ -1,13 +1,609 @@
 #include "lines/Lyndemo4.h"
 
+#include "app/Programma.h"
+#include "math/drawing/Typeset.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
 namespace tessar {
+
+namespace {
+const QString kPuntHint = QStringLiteral("Gehele waarde van -10 t/m 10|Vul hele waarde van -10 t/m 10 in.");
+const QString kRcHint
+    = QStringLiteral("Voor de RC zijn breuken toegestaan|Voor de RC zijn breuken toegestaan!");
+const QString kSchermHint = QStringLiteral("Druk ENTER voor vervolg|Druk ENTER voor vervolg");
+const QString kVervolgHint = QStringLiteral("Druk een ENTER voor vervolg|Druk ENTER voor vervolg");
+const QString kPuntRij = QStringLiteral("A (          ,          )");
+
+bool PastIn32(long long v)
+{
+    return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
+}
+} // namespace
 
 TLijnDemo4::TLijnDemo4(TProgramma& p)
     : TopicScherm(p, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
 {
     setObjectName(QStringLiteral("LijnDemo4"));
-    BouwStatusBalk();
+    const Font gewoon { QStringLiteral("Arial"), 17 };
+    const Font vet { QStringLiteral("Arial"), 17, true };
+
+    TekstBox = new PaintBox(this);
+    TekstBox->setObjectName(QStringLiteral("TekstBox"));
+    place(TekstBox, 5, 5, 220, 349);
+    setDesignFont(TekstBox, gewoon);
+
+    GrafiekBox = new PaintBox(this);
+    GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
+    place(GrafiekBox, 230, 5, 401, 401);
+
+    DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
+    DrukToets->setObjectName(QStringLiteral("DrukToets"));
+    place(DrukToets, 5, 362, 215, 31);
+    setDesignFont(DrukToets, vet);
+    DrukToets->setAutoDefault(true);
+    connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
+
+    auto panel = [&](const char* naam, int h) {
+        auto* pn = new Panel(this);
+        pn->setObjectName(QString::fromLatin1(naam));
+        place(pn, 5, 5, 215, h);
+        return pn;
+    };
+    auto label = [&](QWidget* ouder, const QString& tekst, int x, int y, int w, const Font& f) {
+        auto* l = new QLabel(tekst, ouder);
+        place(l, x, y, w, 26);
+        setDesignFont(l, f);
+        // The disabled input panel stays readable above the worked answer.
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(64, 64, 64));
+        l->setPalette(pal);
+        return l;
+    };
+
+    VastPuntPanel = panel("VastPuntPanel", 66);
+    label(VastPuntPanel, QStringLiteral("lijnenbundel door"), 8, 4, 200, vet);
+    label(VastPuntPanel, kPuntRij, 8, 34, 200, gewoon);
+    AxEdit = PuntVeld(VastPuntPanel, "AxEdit", &Ax);
+    AyEdit = PuntVeld(VastPuntPanel, "AyEdit", &Ay);
+
+    VastRCPanel = panel("VastRCPanel", 66);
+    label(VastRCPanel, QStringLiteral("lijnenbundel met"), 8, 4, 200, vet);
+    label(VastRCPanel, QStringLiteral("RC"), 8, 34, 34, gewoon);
+    RcEdit = RcVeld(VastRCPanel, "RcEdit");
+    place(RcEdit, 46, 34, 100, 26);
+
+    RcInputPanel = panel("RcInputPanel", 36);
+    label(RcInputPanel, QStringLiteral("RC :"), 8, 5, 44, gewoon);
+    RCInput = RcVeld(RcInputPanel, "RCInput");
+    place(RCInput, 56, 5, 100, 26);
+
+    PuntInputPanel = panel("PuntInputPanel", 36);
+    label(PuntInputPanel, kPuntRij, 8, 5, 200, gewoon);
+    AxInput = PuntVeld(PuntInputPanel, "AxInput", &Ax);
+    AyInput = PuntVeld(PuntInputPanel, "AyInput", &Ay);
+
+    auto keuze = [&](const char* naam) {
+        auto* g = new QGroupBox(QStringLiteral("Maak een keuze"), this);
+        g->setObjectName(QString::fromLatin1(naam));
+        setDesignFont(g, Font { QStringLiteral("Arial"), 17, true, false, kRood });
+        setTextColour(g, kRood);
+        return g;
+    };
+    auto knop = [&](QGroupBox* g, const char* naam, const QString& tekst, int x, int y, int w) {
+        auto* b = new QPushButton(tekst, g);
+        b->setObjectName(QString::fromLatin1(naam));
+        place(b, x, y, w, 28);
+        setDesignFont(b, gewoon);
+        setTextColour(b, kZwart);
+        return b;
+    };
+    VastPuntGroupBox = keuze("VastPuntGroupBox");
+    place(VastPuntGroupBox, 5, 250, 215, 100);
+    KleinerRcButton = knop(VastPuntGroupBox, "KleinerRcButton", QStringLiteral("kleinere rc"), 6, 24, 99);
+    GroterRcButton = knop(VastPuntGroupBox, "GroterRcButton", QStringLiteral("grotere rc"), 110, 24, 99);
+    Schoon1Button = knop(VastPuntGroupBox, "Schoon1Button", QStringLiteral("Nieuw"), 6, 60, 203);
+
+    VastRCGroupBox = keuze("VastRCGroupBox");
+    place(VastRCGroupBox, 5, 220, 215, 130);
+    RechtsButton = knop(VastRCGroupBox, "RechtsButton", QStringLiteral("naar rechts"), 6, 24, 99);
+    LinksButton = knop(VastRCGroupBox, "LinksButton", QStringLiteral("naar links"), 110, 24, 99);
+    BovenButton = knop(VastRCGroupBox, "BovenButton", QStringLiteral("naar boven"), 6, 58, 99);
+    OnderButton = knop(VastRCGroupBox, "OnderButton", QStringLiteral("naar beneden"), 110, 58, 99);
+    Schoon2Button = knop(VastRCGroupBox, "Schoon2Button", QStringLiteral("Nieuw"), 6, 92, 203);
+
+    connect(GroterRcButton, &QPushButton::clicked, this, [this] { VeranderRc(true); });
+    connect(KleinerRcButton, &QPushButton::clicked, this, [this] { VeranderRc(false); });
+    connect(RechtsButton, &QPushButton::clicked, this, [this] { VerschuifPunt(1, 0); });
+    connect(LinksButton, &QPushButton::clicked, this, [this] { VerschuifPunt(-1, 0); });
+    connect(BovenButton, &QPushButton::clicked, this, [this] { VerschuifPunt(0, 1); });
+    connect(OnderButton, &QPushButton::clicked, this, [this] { VerschuifPunt(0, -1); });
+    connect(Schoon1Button, &QPushButton::clicked, this, [this] { SchoonButtonClick(); });
+    connect(Schoon2Button, &QPushButton::clicked, this, [this] { SchoonButtonClick(); });
+
+    BouwStatusBalk(20);
     PasSchermAan();
+    DemoIndeling(G, this, outerWidth(), TekstBox, GrafiekBox, DrukToets, StatusBalk);
+
+    // The point fields lie over the blanks of "A (          ,          )".
+    for (auto [ax, ay] : { std::pair { AxEdit, AyEdit }, std::pair { AxInput, AyInput } }) {
+        const QLabel* rij = nullptr;
+        for (QLabel* l : ax->parentWidget()->findChildren<QLabel*>())
+            if (l->text() == kPuntRij)
+                rij = l;
+        const QFontMetrics fm(rij->font());
+        const int blanco = fm.horizontalAdvance(QStringLiteral("          "));
+        ax->setGeometry(
+            rij->x() + fm.horizontalAdvance(QStringLiteral("A (")), rij->y(), blanco, rij->height());
+        ay->setGeometry(rij->x() + fm.horizontalAdvance(QStringLiteral("A (          ,")), rij->y(), blanco,
+            rij->height());
+    }
+    tekstGrootte_ = TekstBox->font().pixelSize();
+    TekstBox->setSource(&G.TekstBord);
+}
+
+Edit* TLijnDemo4::PuntVeld(QWidget* ouder, const char* naam, int32_t* waarde)
+{
+    auto* e = new Edit(ouder);
+    e->setObjectName(QString::fromLatin1(naam));
+    place(e, 40, 5, 50, 26);
+    setDesignFont(e, Font { QStringLiteral("Arial"), 17 });
+    setHint(e, kPuntHint);
+    e->onKeyPress = [this, e, waarde](QChar c) -> QChar {
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            showMessage(this, MessageKind::Warning, QStringLiteral("Alleen gehele getallen!"));
+            return QChar();
+        }
+        if (c == QLatin1Char('\r')) {
+            PuntExit(e, *waarde, e);
+            return QChar();
+        }
+        return c;
+    };
+    setExitHandler(e, [this, e, waarde](QWidget* volgende) { return PuntExit(e, *waarde, volgende); });
+    setEnterHandler(e, [this, e] {
+        DrukToets->Tag = e == AxEdit ? 3 : e == AyEdit ? 5 : e == AxInput ? 6 : 9;
+        setFormHint(QStringLiteral("|Vul gehele waarde van -10 t/m 10 in."));
+    });
+    return e;
+}
+
+Edit* TLijnDemo4::RcVeld(QWidget* ouder, const char* naam)
+{
+    auto* e = new Edit(ouder);
+    e->setObjectName(QString::fromLatin1(naam));
+    setDesignFont(e, Font { QStringLiteral("Arial"), 17 });
+    setHint(e, kRcHint);
+    e->onKeyPress = [this, e](QChar c) -> QChar {
+        if (c == QLatin1Char('.'))
+            return QLatin1Char(',');
+        if (c == QLatin1Char('\r')) {
+            RcExit(e, e);
+            return QChar();
+        }
+        return c;
+    };
+    setExitHandler(e, [this, e](QWidget* volgende) { return RcExit(e, volgende); });
+    setEnterHandler(e, [this, e] {
+        DrukToets->Tag = e == RcEdit ? 5 : 9;
+        setFormHint(QStringLiteral("|Voor de RC zijn breuken toegestaan!"));
+    });
+    return e;
+}
+
+void TLijnDemo4::VerlaatPanel(Edit* veld, QWidget* volgende)
+{
+    QWidget* panel = veld->parentWidget();
+    if ((panel == VastPuntPanel || panel == VastRCPanel) && volgende && !panel->isAncestorOf(volgende))
+        setFormHint(kVervolgHint);
+}
+
+void TLijnDemo4::Focus(QWidget* w)
+{
+    QScopedValueRollback<bool> stil(stil_, true);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
+{
+    if (stil_ || volgende == Eind)
+        return true;
+    waarde = 0;
+    const std::optional<int32_t> v = LeesCoordinaat(veld->text());
+    if (!v || *v > 10 || *v < -10) {
+        showMessage(this, MessageKind::Error,
+            v ? QStringLiteral("Waarde tussen -10 en 10!") : QStringLiteral("Foutieve invoer!"));
+        Focus(veld);
+        return false;
+    }
+    waarde = *v;
+    VerlaatPanel(veld, volgende);
+    const bool verder = volgende == DrukToets || volgende == veld;
+    if (veld == AxEdit || veld == AxInput) {
+        DrukToets->Tag = veld == AxEdit ? 3 : 6;
+        if (verder) {
+            // The y coordinate comes first; a click on Doorgaan that left x is no step yet.
+            Focus(veld == AxEdit ? AyEdit : AyInput);
+            return volgende == veld;
+        }
+        return true;
+    }
+    if (veld == AyEdit) {
+        DrukToets->Tag = 5;
+        NieuwVlak(G);
+        G.vlak.TekenPunt(QStringLiteral("A"), G.GrafiekBord, Ax, Ay);
+    } else {
+        DrukToets->Tag = 9;
+        G.vlak.TekenPunt(QStringLiteral("A"), G.GrafiekBord, Ax, Ay);
+    }
+    GrafiekBox->refresh();
+    if (verder)
+        Focus(DrukToets);
+    return true;
+}
+
+bool TLijnDemo4::RcExit(Edit* veld, QWidget* volgende)
+{
+    if (stil_ || volgende == Eind)
+        return true;
+    rc = 0;
+    rcBreuk = kGeenBreuk;
+    const std::optional<RcWaarde> v = LeesRc(veld->text());
+    if (!v) {
+        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"));
+        Focus(veld);
+        return false;
+    }
+    rc = v->waarde;
+    rcBreuk = v->breuk;
+    VerlaatPanel(veld, volgende);
+    DrukToets->Tag = veld == RcEdit ? 5 : 9;
+    if (volgende == DrukToets || volgende == veld) {
+        Focus(DrukToets);
+        if (veld == RCInput) {
+            // Doorgaan at once; the click that left the field must not make a second step.
+            DrukToetsClick();
+            return false;
+        }
+    }
+    return true;
+}
+
+void TLijnDemo4::FormActivate()
+{
+    setFormHint(kSchermHint);
+    GrafiekBox->setSource(&G.GrafiekBord, QPoint(G.GrafiekLinks, G.GrafiekBoven));
+    G.toeval.SeedVanKlok();
+    G.vlak.KleurNr = 1;
+    G.TekstX = 2;
+    G.TekstY = 10;
+    Ax = Ay = 0;
+    rc = 0;
+    rcBreuk = kGeenBreuk;
+    NieuwVlak(G);
+    WisTekstBord(G);
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             VastPuntPanel, VastRCPanel, RcInputPanel, PuntInputPanel, VastPuntGroupBox, VastRCGroupBox })
+        w->hide();
+    invoerPanel_ = VastPunt() ? VastPuntPanel : VastRCPanel;
+    tweedePanel_ = VastPunt() ? RcInputPanel : PuntInputPanel;
+    keuzeBox_ = VastPunt() ? VastPuntGroupBox : VastRCGroupBox;
+    DrukToets->show();
+    Focus(DrukToets);
+    DrukToets->Tag = 0;
+    DrukToetsClick();
+}
+
+void TLijnDemo4::EindClick() { closeWith(1); }
+
+void TLijnDemo4::DrukToetsClick()
+{
+    int rest = 8;
+    do {
+        meteenVerder_ = false;
+        VoerStapUit(DrukToets->Tag);
+    } while (meteenVerder_ && --rest > 0);
+    TekstBox->refresh();
+    GrafiekBox->refresh();
+}
+
+void TLijnDemo4::VoerStapUit(int stap)
+{
+    switch (stap) {
+    case 0:
+        Stap0();
+        break;
+    case 1:
+        Stap1();
+        break;
+    case 2:
+        Stap2();
+        break;
+    case 3: // the x coordinate is in; now y
+        Focus(AyEdit);
+        DrukToets->Tag = 5;
+        break;
+    case 5:
+        Stap5();
+        break;
+    case 6: // the x coordinate is in; now y
+        Focus(AyInput);
+        DrukToets->Tag = 9;
+        break;
+    case 9:
+        NieuwVlak(G);
+        DrukToets->Tag = 10;
+        meteenVerder_ = true;
+        break;
+    case 10:
+        Stap10();
+        break;
+    case 11:
+        Stap11();
+        break;
+    case 12:
+        Stap12();
+        break;
+    default:
+        DrukToets->Tag = 1;
+        break;
+    }
+}
+
+void TLijnDemo4::Reset()
+{
+    Ax = Ay = 0;
+    rc = 0;
+    rcBreuk = kGeenBreuk;
+    for (Edit* e : { AxEdit, AyEdit, AxInput, AyInput, RcEdit, RCInput })
+        e->setText(QStringLiteral("0"));
+}
+
+void TLijnDemo4::Stap0()
+{
+    NieuwVlak(G);
+    WisTekstBord(G);
+    G.TekstX = 10;
+    G.TekstY = 10;
+    Reset();
+    G.TekstBord.font.pixelSize = tekstGrootte_;
+    G.TekstBord.font.bold = true;
+    Schrijf(QStringLiteral("Je mag zelf de gegevens"), kRood);
+    Regel();
+    Schrijf(QStringLiteral("kiezen. "), kRood);
+    Schrijf(QStringLiteral("Daarna komt het"), kZwart);
+    Regel();
+    Schrijf(QStringLiteral("antwoord stap voor stap"), kZwart);
+    Regel();
+    Schrijf(QStringLiteral("op het scherm."), kZwart);
+    G.TekstBord.font.bold = false;
+    G.TekstX = 2;
+    G.TekstY += int(Round(1.5 * G.RegelHoogte));
+    DrukToets->Tag = 2;
+}
+
+void TLijnDemo4::Stap1()
+{
+    keuzeBox_->hide();
+    NieuwVlak(G);
+    WisTekstBord(G);
+    Reset();
+    G.TekstX = 10;
+    G.TekstY = 5;
+    DrukToets->Tag = 2;
+    meteenVerder_ = true;
+}
+
+void TLijnDemo4::Stap2()
+{
+    invoerPanel_->move(invoerPanel_->x(), TekstBox->y() + G.TekstY);
+    invoerPanel_->setEnabled(true);
+    invoerPanel_->show();
+    invoerPanel_->raise();
+    if (VastPunt()) {
+        Focus(AxEdit);
+        DrukToets->Tag = 3;
+    } else {
+        Focus(RcEdit);
+        DrukToets->Tag = 5;
+    }
+}
+
+void TLijnDemo4::Stap5()
+{
+    {
+        // Disabling the panel takes the focus out of it: that is no exit to check.
+        QScopedValueRollback<bool> stil(stil_, true);
+        if (invoerPanel_->isAncestorOf(QApplication::focusWidget()))
+            DrukToets->setFocus();
+        invoerPanel_->setEnabled(false);
+    }
+    WisTekstBord(G);
+    invoerPanel_->move(invoerPanel_->x(), G.Marge);
+    G.TekstY = invoerPanel_->y() + invoerPanel_->height() + 2;
+    NieuwVlak(G);
+    if (VastPunt())
+        G.vlak.TekenPunt(QStringLiteral("A"), G.GrafiekBord, Ax, Ay);
+    G.TekstX = 10;
+    tweedePanel_->move(invoerPanel_->x(), TekstBox->y() + G.TekstY);
+    tweedePanel_->setEnabled(true);
+    tweedePanel_->show();
+    tweedePanel_->raise();
+    if (VastPunt()) {
+        Focus(RCInput);
+        DrukToets->Tag = 9;
+    } else {
+        Focus(AxInput);
+        DrukToets->Tag = 6;
+    }
+}
+
+void TLijnDemo4::SchrijfRcTekst(const QColor& kleur)
+{
+    if (rcBreuk.Noemer != 0)
+        G.TekstX = TekenBreuk(rcBreuk, G.TekstBord, G.TekstX, G.TekstY, kleur);
+    else
+        Schrijf(Getal(rc), kleur);
+}
+
+void TLijnDemo4::Stap10()
+{
+    G.vlak.TekenPunt(QStringLiteral("A"), G.GrafiekBord, Ax, Ay);
+    G.vlak.TekenLijn(G.GrafiekBord, G.vlak.KleurNr, rc, Ay - rc * Ax);
+    {
+        QScopedValueRollback<bool> stil(stil_, true);
+        if (tweedePanel_->isAncestorOf(QApplication::focusWidget()))
+            DrukToets->setFocus();
+        tweedePanel_->hide();
+    }
+    G.TekstY = int(Round(0.5 * G.RegelHoogte)) + invoerPanel_->y() + invoerPanel_->height();
+    G.TekstX = 10;
+    G.TekstBord.font.pixelSize = tekstGrootte_ + 2;
+    if (VastPunt()) {
+        Schrijf(QStringLiteral("      rc = "), kBlauw);
+        SchrijfRcTekst(kBlauw);
+    } else {
+        Schrijf(QStringLiteral(" Door punt A ( ") + Heel(Ax) + QStringLiteral(" , ") + Heel(Ay)
+                + QStringLiteral(" ) :"),
+            kBlauw);
+    }
+    G.TekstBord.font.pixelSize = tekstGrootte_;
+    G.TekstX = 10;
+    G.TekstY += 2 * G.RegelHoogte;
+    Focus(DrukToets);
+    DrukToets->Tag = 11;
+}
+
+void TLijnDemo4::Stap11()
+{
+    Schrijf(QStringLiteral("De Schuifformule wordt :"), kZwart);
+    G.TekstY += int(Round(1.6 * G.RegelHoogte));
+    G.TekstX = 10;
+    Schrijf(QStringLiteral("   y = "), kZwart);
+    if (rc != 0) {
+        SchrijfRcTekst(kZwart);
+        Schrijf(QStringLiteral(" ( x "), kZwart);
+        Schrijf(Ax < 0 ? QStringLiteral(" + ") + Heel(std::abs((long long)Ax)) + QStringLiteral(") ")
+                       : QStringLiteral(" - ") + Heel(Ax) + QStringLiteral(") "),
+            kZwart);
+        Schrijf(
+            Ay < 0 ? QStringLiteral(" - ") + Heel(std::abs((long long)Ay)) : QStringLiteral(" + ") + Heel(Ay),
+            kZwart);
+    } else {
+        Schrijf(QStringLiteral(" ") + Heel(Ay), kZwart);
+    }
+    G.TekstY += int(Round(1.8 * G.RegelHoogte));
+    G.TekstX = 5;
+    if (rcBreuk.Noemer != 0) {
+        bool overloop = false;
+        productBreuk = GetalMaalBreuk(Ax, rcBreuk, overloop);
+        snijBreuk = BreukMin(GetalAlsBreuk(Ay, overloop), productBreuk, overloop);
+        product = productBreuk.Noemer != 0 ? BreukWaarde(productBreuk) : rc * Ax;
+    } else {
+        product = rc * Ax;
+    }
+    Focus(DrukToets);
+    DrukToets->Tag = 12;
+}
+
+void TLijnDemo4::Stap12()
+{
+    G.TekstBord.font.bold = true;
+    Schrijf(QStringLiteral("Uitwerken geeft dan:"), kZwart);
+    G.TekstBord.font.bold = false;
+    G.TekstX = 10;
+    G.TekstY += int(Round(1.75 * G.RegelHoogte));
+    G.TekstBord.font.pixelSize = tekstGrootte_ + 1;
+    Schrijf(QStringLiteral(" y = "), kBlauw);
+    const bool plus = Ay - product >= 0;
+    if (rc != 0 && rcBreuk.Noemer != 0) {
+        SchrijfRcTekst(kBlauw);
+        Schrijf(plus ? QStringLiteral(" x + ") : QStringLiteral(" x - "), kBlauw);
+        G.TekstX = TekenBreuk(AbsBreuk(snijBreuk), G.TekstBord, G.TekstX, G.TekstY, kBlauw);
+    } else if (rc != 0) {
+        Schrijf(Getal(rc) + (plus ? QStringLiteral(" x + ") : QStringLiteral(" x - "))
+                + Getal(std::fabs(Ay - product)),
+            kBlauw);
+    } else {
+        Schrijf(QStringLiteral(" ") + Heel(Ay), kBlauw);
+    }
+    G.TekstBord.font.pixelSize = tekstGrootte_;
+    Schrijf(QStringLiteral(" ."), kZwart);
+
+    keuzeBox_->move(keuzeBox_->x(), TekstBox->height() - keuzeBox_->height());
+    keuzeBox_->setEnabled(true);
+    keuzeBox_->show();
+    keuzeBox_->raise();
+    Focus(VastPunt() ? Schoon1Button : Schoon2Button);
+    DrukToets->hide();
+}
+
+void TLijnDemo4::SchoonButtonClick()
+{
+    DrukToets->show();
+    G.TekstY = invoerPanel_->y();
+    DrukToets->Tag = 1;
+    DrukToetsClick();
+}
+
+void TLijnDemo4::NieuwLijn()
+{
+    WisTekstBord(G);
+    DrukToets->show();
+    keuzeBox_->hide();
+    DrukToets->Tag = 10;
+    DrukToetsClick();
+}
+
+void TLijnDemo4::VerschuifPunt(int dx, int dy)
+{
+    // The old line stays in aqua; the new one comes in blue.
+    G.vlak.TekenLijn(G.GrafiekBord, 6, rc, Ay - rc * Ax);
+    G.vlak.KleurNr = 1;
+    const long long x = (long long)Ax + dx;
+    const long long y = (long long)Ay + dy;
+    if (PastIn32(x) && PastIn32(y)) {
+        Ax = int32_t(x);
+        Ay = int32_t(y);
+    }
+    NieuwLijn();
+}
+
+void TLijnDemo4::VeranderRc(bool groter)
+{
+    G.vlak.TekenLijn(G.GrafiekBord, 6, rc, Ay - rc * Ax);
+    G.vlak.KleurNr = 1;
+
+    TBreuk b = rcBreuk;
+    if (b.Noemer == 0) {
+        bool overloop = false;
+        b = BreukVanReeel(2, rc, overloop);
+    }
+    if (b.Noemer != 0) {
+        // Exact in 64 bits; a slope whose step leaves the 32-bit fields stays as it is.
+        long long t = ((long long)b.Geheel * b.Noemer + b.Teller) * (b.Teken < 0 ? -1 : 1);
+        long long n = b.Noemer;
+        if (std::fabs(BreukWaarde(b)) >= 2) {
+            t = Round((long double)(groter ? t + n : t - n) / n);
+            n = 1;
+        } else {
+            t = groter ? 5 * t + n : 5 * t - n;
+            n = 5 * n;
+        }
+        const long long teller = t < 0 ? -t : t;
+        if (PastIn32(teller) && PastIn32(n)) {
+            rcBreuk = Normaliseer(TBreuk { t < 0 ? -1 : 1, 0, int32_t(teller), int32_t(n) });
+            rc = BreukWaarde(rcBreuk);
+        }
+    }
+    NieuwLijn();
 }
 
 } // namespace tessar
