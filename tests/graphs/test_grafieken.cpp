@@ -89,6 +89,20 @@ TEST_F(Grafieken, HyperbolaNeverJoinsItsBranchesAndDrawsLimeAsymptotes)
     EXPECT_TRUE(blauw(px(3), py(4))) << "the branch itself is drawn";
 }
 
+TEST_F(Grafieken, HyperbolaLeavesOutValuesBeyondTwiceTheWindow)
+{
+    // With y down to -50 the cut-off 2 x max(|XMax|, |YMax|) = 20 becomes visible.
+    G().vlak.ZetVenster(-10, 10, -50, 10);
+    teken(kHyperbool, 3, 0, 0);
+    for (int y = py(-20) + 2; y < bord().height(); ++y)
+        for (int x = 0; x < bord().width(); ++x)
+            ASSERT_FALSE(blauw(x, y)) << "blue at " << x << "," << y;
+    int onder = 0;
+    for (int x = 0; x < bord().width(); ++x)
+        onder += blauw(x, py(-15));
+    EXPECT_GT(onder, 0) << "values above the cut-off are drawn";
+}
+
 TEST_F(Grafieken, RootShowsNothingLeftOfItsStartAndADotThere)
 {
     teken(kWortel, 2, 4, -1);
