@@ -340,6 +340,11 @@ TEST(Sessie, HelpContexts)
     EXPECT_EQ(d.prog().HelpScherm().Tag, 6);
     d.click("OKButton");
     EXPECT_EQ(QApplication::focusWidget(), d.find("InvoerVeld"));
+    BeantwoordItem(d, true);
+    d.click("HelpButton");
+    EXPECT_EQ(d.prog().HelpScherm().Tag, 6);
+    d.click("OKButton");
+    EXPECT_EQ(QApplication::focusWidget(), d.find("ContinueButton")) << "judged: Doorgaan gets the focus back";
 }
 
 TEST(Sessie, ResumingWithNoItemOpenDrawsOnAFreshPlane)
