@@ -344,7 +344,8 @@ TEST(Sessie, HelpContexts)
     d.click("HelpButton");
     EXPECT_EQ(d.prog().HelpScherm().Tag, 6);
     d.click("OKButton");
-    EXPECT_EQ(QApplication::focusWidget(), d.find("ContinueButton")) << "judged: Doorgaan gets the focus back";
+    EXPECT_EQ(QApplication::focusWidget(), d.find("ContinueButton"))
+        << "judged: Doorgaan gets the focus back";
 }
 
 TEST(Sessie, ResumingWithNoItemOpenDrawsOnAFreshPlane)
