@@ -1,13 +1,381 @@
 #include "lines/Lyndemo5.h"
 
+#include "app/Programma.h"
+#include "math/drawing/Typeset.h"
+#include "platform/Hints.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
+
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+#include <cmath>
+#include <numbers>
+
 namespace tessar {
+
+namespace {
+
+const QString kSchermHint = QStringLiteral("Druk ENTER voor vervolg|Druk ENTER voor vervolg");
+const QColor kLimoen { 0, 255, 0 };
+
+// The "Tangens?" panel reacts to a click anywhere on it.
+class KlikPanel : public Panel {
+public:
+    using Panel::Panel;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (onClick)
+            onClick();
+        Panel::mousePressEvent(event);
+    }
+};
+
+} // namespace
 
 TLijnDemo5::TLijnDemo5(TProgramma& p)
     : TopicScherm(p, QStringLiteral("Demonstratie: richtingscoëfficiënt en hellingshoek"))
 {
     setObjectName(QStringLiteral("LijnDemo5"));
-    BouwStatusBalk();
+
+    TekstBox = new PaintBox(this);
+    TekstBox->setObjectName(QStringLiteral("TekstBox"));
+    place(TekstBox, 5, 4, 225, 400);
+    setDesignFont(TekstBox, Font { QStringLiteral("Arial"), 13 });
+
+    GrafiekBox = new PaintBox(this);
+    GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
+    place(GrafiekBox, 230, 5, 401, 401);
+
+    TangensImage = new ImageBox(this);
+    TangensImage->setObjectName(QStringLiteral("TangensImage"));
+    place(TangensImage, 318, 93, 225, 225);
+    TangensImage->stretch = true;
+    TangensImage->hide();
+
+    RcInputPanel = new Panel(this);
+    RcInputPanel->setObjectName(QStringLiteral("RcInputPanel"));
+    place(RcInputPanel, 5, 100, 216, 36);
+    auto* rcLabel = new QLabel(QStringLiteral("RC :"), RcInputPanel);
+    rcLabel->setObjectName(QStringLiteral("RCInputLabel"));
+    place(rcLabel, 8, 5, 46, 26);
+    setDesignFont(rcLabel, Font { QStringLiteral("Arial"), 20 });
+    RCEdit = new Edit(RcInputPanel);
+    RCEdit->setObjectName(QStringLiteral("RCEdit"));
+    place(RCEdit, 58, 5, 110, 26);
+    setDesignFont(RCEdit, Font { QStringLiteral("Arial"), 17 });
+    setHint(RCEdit, QStringLiteral("Voor de RC zijn breuken toegestaan|Voor de RC zijn breuken toegestaan!"));
+    RCEdit->onKeyPress = [this](QChar c) -> QChar {
+        if (c == QLatin1Char('.'))
+            return QLatin1Char(',');
+        if (c == QLatin1Char('\r')) {
+            RCEditExit(RCEdit);
+            return QChar();
+        }
+        return c;
+    };
+    setExitHandler(RCEdit, [this](QWidget* volgende) { return RCEditExit(volgende); });
+    setEnterHandler(RCEdit, [this] {
+        DrukToets->Tag = 5;
+        setFormHint(QStringLiteral("|Voor de RC zijn breuken toegestaan!"));
+    });
+    RcInputPanel->hide();
+
+    DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
+    DrukToets->setObjectName(QStringLiteral("DrukToets"));
+    place(DrukToets, 5, 370, 216, 31);
+    setDesignFont(DrukToets, Font { QStringLiteral("Arial"), 17, true });
+    DrukToets->setAutoDefault(true);
+    connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
+
+    auto* tangens = new KlikPanel(this);
+    TangensPanel = tangens;
+    TangensPanel->setObjectName(QStringLiteral("TangensPanel"));
+    place(TangensPanel, 5, 290, 216, 76);
+    tangens->onClick = [this] { TangensPanelClick(); };
+    auto label = [&](const char* naam, const QString& tekst, int y, const Font& f) {
+        auto* l = new ClickLabel(TangensPanel);
+        l->setObjectName(QString::fromLatin1(naam));
+        l->setText(tekst);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        place(l, 4, y, 208, 22);
+        setDesignFont(l, f);
+        setTextColour(l, f.colour);
+        // A click on a label goes on to the panel.
+        return l;
+    };
+    Label1 = label(
+        "Label1", QStringLiteral("Tangens?"), 3, Font { QStringLiteral("Arial"), 18, true, false, kBlauw });
+    Label2 = label(
+        "Label2", QStringLiteral("Hoe zat dat ook al weer?"), 27, Font { QStringLiteral("Arial"), 15 });
+    Label3 = label("Label3", QStringLiteral("Klik dan hier!"), 50,
+        Font { QStringLiteral("Arial"), 17, true, false, kRood });
+
+    BouwStatusBalk(20);
     PasSchermAan();
+    DemoIndeling(G, this, outerWidth(), TekstBox, GrafiekBox, DrukToets, StatusBalk);
+    // The picture centred over the plane.
+    const int rand = int(Round((G.GrafiekBord.width() - TangensImage->width()) * 0.5));
+    TangensImage->move(GrafiekBox->x() + rand, rand);
+    TangensPanel->move(TangensPanel->x(), DrukToets->y() - TangensPanel->height());
+    TekstBox->setSource(&G.TekstBord);
+    setFormHint(kSchermHint);
+}
+
+void TLijnDemo5::Focus(QWidget* w)
+{
+    QScopedValueRollback<bool> stil(stil_, true);
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void TLijnDemo5::FormActivate()
+{
+    GrafiekBox->setSource(&G.GrafiekBord, QPoint(G.GrafiekLinks, G.GrafiekBoven));
+    G.toeval.SeedVanKlok();
+    TangensImage->hide();
+    NieuwVlak(G);
+    setFormHint(kSchermHint);
+    G.TekstX = 2;
+    G.TekstY = 10;
+    DemoRCWaarde = 0;
+    DemoRC = kGeenBreuk;
+    WisTekstBord(G);
+    Focus(DrukToets);
+    DrukToets->Tag = 0;
+    DrukToetsClick();
+}
+
+void TLijnDemo5::EindClick() { closeWith(1); }
+
+void TLijnDemo5::DrukToetsClick()
+{
+    TangensImage->hide();
+    int rest = 8;
+    do {
+        meteenVerder_ = false;
+        VoerStapUit(DrukToets->Tag);
+    } while (meteenVerder_ && --rest > 0);
+    TekstBox->refresh();
+    GrafiekBox->refresh();
+}
+
+void TLijnDemo5::VoerStapUit(int stap)
+{
+    switch (stap) {
+    case 0:
+        Stap0();
+        break;
+    case 1:
+        Stap1();
+        break;
+    case 3:
+        Stap3();
+        break;
+    case 5:
+        Stap5();
+        break;
+    case 10:
+        Stap10();
+        break;
+    case 11:
+        Stap11();
+        break;
+    case 12:
+        Stap12();
+        break;
+    default:
+        DrukToets->Tag = 1;
+        break;
+    }
+}
+
+void TLijnDemo5::NieuweRegel()
+{
+    G.TekstX = 10;
+    G.TekstY += 2 * G.RegelHoogte;
+}
+
+void TLijnDemo5::Stap0()
+{
+    RcInputPanel->hide();
+    // The board keeps this size for the rest of the screen (and after it).
+    G.TekstBord.font.pixelSize = TekstBox->font().pixelSize() + 1;
+    G.TekstBord.font.bold = true;
+    int x = G.TekstX;
+    SchrijfTekst(x, G.TekstY, QStringLiteral("    Eerst een voorbeeld:"), kZwart, G.TekstBord);
+    G.TekstBord.font.bold = false;
+    G.TekstY += 2 * G.RegelHoogte;
+    G.TekstX = 5;
+    LeesBreuk("1 4/7", DemoRC);
+    DemoRCWaarde = BreukWaarde(DemoRC);
+    DrukToets->Tag = 5;
+    meteenVerder_ = true;
+}
+
+void TLijnDemo5::Stap1()
+{
+    RcInputPanel->hide();
+    NieuwVlak(G);
+    WisTekstBord(G);
+    G.TekstX = 10;
+    G.TekstY = 10;
+    DemoRCWaarde = 0;
+    DemoRC = kGeenBreuk;
+    G.TekstBord.font.bold = true;
+    Schrijf(QStringLiteral("Je mag zelf de gegevens"), kRood);
+    G.TekstY += int(Round(1.1 * G.RegelHoogte));
+    G.TekstX = 10;
+    Schrijf(QStringLiteral("kiezen. "), kRood);
+    Schrijf(QStringLiteral("Daarna komt het"), kZwart);
+    G.TekstY += G.RegelHoogte;
+    G.TekstX = 10;
+    Schrijf(QStringLiteral("antwoord stap voor stap"), kZwart);
+    G.TekstY += G.RegelHoogte;
+    G.TekstX = 10;
+    Schrijf(QStringLiteral("op het scherm."), kZwart);
+    G.TekstBord.font.bold = false;
+    G.TekstX = 5;
+    G.TekstY += 2 * G.RegelHoogte;
+    DrukToets->Tag = 3;
+}
+
+void TLijnDemo5::Stap3()
+{
+    RcInputPanel->move(RcInputPanel->x(), TekstBox->y() + G.TekstY);
+    RCEdit->setText(QStringLiteral("0"));
+    RcInputPanel->show();
+    RcInputPanel->raise();
+    DrukToets->Tag = 5;
+    Focus(RCEdit);
+}
+
+void TLijnDemo5::Stap5()
+{
+    if (RcInputPanel->isVisible()) {
+        WisTekstBord(G);
+        RcInputPanel->move(RcInputPanel->x(), 5);
+        G.TekstY = RcInputPanel->y() + RcInputPanel->height() + G.RegelHoogte;
+    }
+    Schrijf(QStringLiteral("Lijn door "), kBlauw);
+    Schrijf(QStringLiteral("(0,0) "), kRood);
+    Schrijf(QStringLiteral(" met "), kBlauw);
+    Schrijf(QStringLiteral("rc = "), kRood);
+    if (DemoRC.Noemer != 0)
+        G.TekstX = TekenBreuk(DemoRC, G.TekstBord, G.TekstX, G.TekstY, kRood);
+    else
+        Schrijf(Getal(DemoRCWaarde), kRood);
+    Schrijf(QStringLiteral(" ."), kBlauw);
+    G.TekstY += 2 * G.RegelHoogte;
+    DrukToets->Tag = 10;
+}
+
+void TLijnDemo5::Stap10()
+{
+    Bitmap& bord = G.GrafiekBord;
+    Vlak& v = G.vlak;
+    NieuwVlak(G);
+    v.TekenLijn(bord, v.KleurNr, DemoRCWaarde, 0);
+    G.TekstX = 10;
+    if (DemoRCWaarde != 0) {
+        v.TekenHellingDriehoek(bord, 1, 0, 0, 3, 3 * DemoRCWaarde);
+        // The angle between the positive x-axis and the line, counter-clockwise from the lower
+        // ray to the upper one: the smaller angle, above the axis for a rising line.
+        const double lengte = std::sqrt(1 + DemoRCWaarde * DemoRCWaarde);
+        const int asX = v.PixelX(bord, 1);
+        const int asY = v.PixelY(bord, 0);
+        const int lijnX = v.PixelX(bord, 1 / lengte);
+        const int lijnY = v.PixelY(bord, DemoRCWaarde / lengte);
+        const QColor bewaard = bord.brush.colour;
+        const BrushStyle stijl = bord.brush.style;
+        bord.brush = Brush { kLimoen, BrushStyle::Solid };
+        const int x1 = v.PixelX(bord, -1), y1 = v.PixelY(bord, 1), x2 = v.PixelX(bord, 1),
+                  y2 = v.PixelY(bord, -1);
+        if (DemoRCWaarde > 0)
+            bord.pie(x1, y1, x2, y2, asX, asY, lijnX, lijnY);
+        else
+            bord.pie(x1, y1, x2, y2, lijnX, lijnY, asX, asY);
+        bord.brush = Brush { bewaard, stijl };
+    }
+    Schrijf(QStringLiteral("Hoe groot is de hellingshoek?"), kBlauw);
+    NieuweRegel();
+    DrukToets->Tag = 11;
+}
+
+void TLijnDemo5::Stap11()
+{
+    Schrijf(QStringLiteral("Tangens(hoek) = rc, dus:"), kZwart);
+    NieuweRegel();
+    Schrijf(QStringLiteral("Tangens(hoek) = "), kZwart);
+    if (DemoRC.Noemer != 0 && DemoRCWaarde != std::trunc(DemoRCWaarde)) {
+        G.TekstX = TekenBreuk(DemoRC, G.TekstBord, G.TekstX, G.TekstY, kZwart);
+        Schrijf(QStringLiteral(" = "), kZwart);
+    }
+    Schrijf(QStringLiteral(" ") + Getal(DemoRCWaarde), kZwart);
+    NieuweRegel();
+    DrukToets->Tag = 12;
+}
+
+void TLijnDemo5::Stap12()
+{
+    Schrijf(QStringLiteral("De rekenmachine zegt:"), kZwart);
+    NieuweRegel();
+    G.TekstBord.font.pixelSize += 1;
+    DemoHoek = std::atan(DemoRCWaarde) * 180 / std::numbers::pi;
+    Schrijf(QStringLiteral("Hoek = ") + Getal(DemoHoek) + QStringLiteral(" °"), kBlauw);
+    G.TekstX = 10;
+    G.TekstY += int(Round(1.6 * G.RegelHoogte));
+    G.TekstBord.font.pixelSize -= 1;
+    Schrijf(QStringLiteral("(via INV Tan)"), kZwart);
+    DrukToets->Tag = 1;
+}
+
+bool TLijnDemo5::RCEditExit(QWidget* volgende)
+{
+    if (stil_ || volgende == Eind)
+        return true;
+    DemoRCWaarde = 0;
+    DemoRC = kGeenBreuk;
+    const std::optional<RcWaarde> rc = LeesRc(RCEdit->text());
+    if (!rc) {
+        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"));
+        Focus(RCEdit);
+        return false;
+    }
+    DemoRC = rc->breuk;
+    DemoRCWaarde = rc->waarde;
+    DrukToets->Tag = 5;
+    if (volgende == RCEdit || volgende == DrukToets) {
+        // The explanation goes on at once; the click that left the field makes no second step.
+        Focus(DrukToets);
+        DrukToetsClick();
+        return false;
+    }
+    return true;
+}
+
+void TLijnDemo5::TangensPanelClick()
+{
+    if (TangensImageTag == 0) {
+        if (!QFileInfo::exists(kTangensBestand)) {
+            TangensImage->setPicture(artwork::tangentPicture());
+        } else {
+            const QImage plaatje = readPicture(kTangensBestand);
+            if (plaatje.isNull()) {
+                // Not marked as loaded: the next click tries the file again.
+                showMessage(this, MessageKind::Error,
+                    QStringLiteral("Het plaatje \"%1\" kan niet gelezen worden.").arg(kTangensBestand));
+                return;
+            }
+            TangensImage->setPicture(plaatje);
+        }
+        TangensImageTag = 1;
+    }
+    TangensImage->show();
+    TangensImage->raise();
 }
 
 } // namespace tessar

@@ -1,12 +1,64 @@
 #pragma once
 
 #include "app/TopicScherm.h"
+#include "lines/DemoHulp.h"
+
+#include <QLabel>
+#include <QString>
 
 namespace tessar {
 
+// Slope and angle of inclination of a line through the origin: tan(angle) = rc. First the example
+// rc = 1 4/7, then passes with an rc of the pupil's own. The "Tangens?" panel shows a picture
+// that recalls what the tangent is.
 class TLijnDemo5 : public TopicScherm {
 public:
     explicit TLijnDemo5(TProgramma& prog);
+
+    // The picture file, read from the working directory when first asked for.
+    static inline const QString kTangensBestand = QStringLiteral("Tangens.bmp");
+
+    PaintBox* TekstBox = nullptr;
+    PaintBox* GrafiekBox = nullptr;
+    ImageBox* TangensImage = nullptr;
+    // 0 until the tangent picture is loaded, then 1.
+    int TangensImageTag = 0;
+    Panel* RcInputPanel = nullptr;
+    Edit* RCEdit = nullptr;
+    TagKnop* DrukToets = nullptr;
+    Panel* TangensPanel = nullptr;
+    ClickLabel* Label1 = nullptr;
+    ClickLabel* Label2 = nullptr;
+    ClickLabel* Label3 = nullptr;
+
+    TBreuk DemoRC = kGeenBreuk; // Noemer 0: typed as a decimal
+    double DemoRCWaarde = 0;
+    double DemoHoek = 0;
+
+    void DrukToetsClick();
+    void TangensPanelClick();
+
+protected:
+    void FormActivate() override;
+    void EindClick() override;
+    int HelpContext() const override { return 2; }
+
+private:
+    void VoerStapUit(int stap);
+    void Stap0();
+    void Stap1();
+    void Stap3();
+    void Stap5();
+    void Stap10();
+    void Stap11();
+    void Stap12();
+    void NieuweRegel();
+    void Schrijf(const QString& tekst, const QColor& kleur) { G.Schrijf(tekst, kleur); }
+    bool RCEditExit(QWidget* volgende);
+    void Focus(QWidget* w);
+
+    bool stil_ = false;
+    bool meteenVerder_ = false;
 };
 
 } // namespace tessar
