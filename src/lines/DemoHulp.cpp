@@ -9,6 +9,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 namespace {
 // Decimals from this magnitude on do not fit the 32-bit whole part of a fraction.
 constexpr long double kGrootsteDecimaal = 2147483647.0L;

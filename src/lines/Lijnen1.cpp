@@ -12,6 +12,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 namespace {
 
 constexpr int kTimerInterval = 2000;

@@ -10,6 +10,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 namespace {
 constexpr int kRijen = 9;
 constexpr int kGrid = 1; // grid line width

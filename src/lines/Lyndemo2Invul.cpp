@@ -3,6 +3,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 void TLijnDemo2::Stap21()
 {
     Schrijf(QStringLiteral("We beginnen met:"), kZwart);

@@ -6,6 +6,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 namespace {
 QString HaakjeX(int32_t ax)
 {

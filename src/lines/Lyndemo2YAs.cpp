@@ -10,6 +10,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 void TLijnDemo2::Stap11()
 {
     Schrijf(QStringLiteral("Hoe hoog snijdt m de y-as ?"), kZwart);

@@ -14,6 +14,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 namespace {
 const QString kPuntHint = QStringLiteral("Gehele waarde van -10 t/m 10|Vul hele waarde van -10 t/m 10 in.");
 const QString kRcHint

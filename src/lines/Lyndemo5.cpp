@@ -15,6 +15,8 @@
 
 namespace tessar {
 
+using namespace lijndemo;
+
 namespace {
 
 const QString kSchermHint = QStringLiteral("Druk ENTER voor vervolg|Druk ENTER voor vervolg");
