@@ -240,9 +240,12 @@ void Screen::onFocusChanged(QWidget* old, QWidget* now)
         return;
     for (auto& [control, handler] : exitHandlers_) {
         if (within(control, old) && !within(control, now)) {
+            // Focus moves made by a running exit check (putting the focus back after a refusal,
+            // or on to the next control) are that check's own: running another check then would
+            // let two refusing fields hand the focus back and forth for ever.
             if (exitDoneFor_ == control)
                 exitDoneFor_ = nullptr;
-            else
+            else if (!exitRunning_)
                 runExit(control, now);
         }
     }

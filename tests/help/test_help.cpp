@@ -18,9 +18,9 @@ using namespace tessar::test;
 
 namespace {
 
-const QColor kRood(255, 0, 0);
-const QColor kGroen(0, 255, 0);
-const QColor kBlauw(0, 0, 255);
+const QColor kHelpRood(255, 0, 0);
+const QColor kHelpGroen(0, 255, 0);
+const QColor kHelpBlauw(0, 0, 255);
 
 // Opens the help screen with a context on top of a screen, as a help button does.
 THelpScherm& OpenHelp(Driver& d, int tag, Screen* van = nullptr)
@@ -57,7 +57,7 @@ TEST_P(HelpPaginas, DrawsEveryLineOfThePage)
     EXPECT_EQ(laatste.rect.y(), Round(p.laatsteRegel * help.HelpRegelHoogte()));
     // Every page opens with its red, bold, double-sized title.
     const TextEntry& kop = help.Blad().texts().front();
-    EXPECT_EQ(kop.colour, kRood);
+    EXPECT_EQ(kop.colour, kHelpRood);
     EXPECT_TRUE(kop.bold);
     EXPECT_EQ(kop.pixelSize, Round(2 * help.OKButton->font().pixelSize()));
     EXPECT_FALSE(help.Panel1->isVisible());
@@ -93,17 +93,17 @@ TEST(HelpScherm, LinesKeepTheirColourStyleAndSize)
     ASSERT_EQ(t.size(), 12u);
     // "(Niet bij coördinaten.)": red, normal, at 27 %.
     EXPECT_EQ(t[6].text, QStringLiteral("(Niet bij coördinaten.)"));
-    EXPECT_EQ(t[6].colour, kRood);
+    EXPECT_EQ(t[6].colour, kHelpRood);
     EXPECT_FALSE(t[6].bold);
     EXPECT_EQ(t[6].pixelSize, ok);
     EXPECT_EQ(t[6].rect.x(), 171);
     EXPECT_EQ(t[7].text, QStringLiteral("Bijvoorbeeld:   -1 3/4   of    -7/4    of   -1,75"));
-    EXPECT_EQ(t[7].colour, kGroen);
+    EXPECT_EQ(t[7].colour, kHelpGroen);
     EXPECT_EQ(t[7].rect.y(), Round(11 * help.HelpRegelHoogte()));
     EXPECT_EQ(t[1].text, QStringLiteral("Oefenen of Test"));
     EXPECT_FALSE(t[1].bold);
     EXPECT_EQ(t[1].pixelSize, Round(2 * ok));
-    EXPECT_EQ(t[11].colour, kBlauw);
+    EXPECT_EQ(t[11].colour, kHelpBlauw);
     EXPECT_TRUE(t[11].bold);
 
     // The page without a context of its own has a title one and a half times as large.
