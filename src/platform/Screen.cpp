@@ -191,11 +191,8 @@ bool Screen::focusForClick(QWidget* target)
             exitDoneFor_ = control;
         }
     }
-    if (!ok) {
-        // The focus stays where it was: its next exit must be checked again.
-        exitDoneFor_ = nullptr;
+    if (!ok)
         return false;
-    }
     target->setFocus(Qt::MouseFocusReason);
     exitDoneFor_ = nullptr;
     return true;
