@@ -232,15 +232,22 @@ void Bitmap::ellipse(int x1, int y1, int x2, int y2)
     p.drawEllipse(cornerBox(x1, y1, x2, y2));
 }
 
+// Start angle and counter-clockwise span (1/16 degree) between the rays through two points.
+static std::pair<int, int> sweep(const QRect& box, int x3, int y3, int x4, int y4)
+{
+    const int start = angleOf(box, x3, y3);
+    int span = angleOf(box, x4, y4) - start;
+    if (span <= 0)
+        span += 360 * 16;
+    return { start, span };
+}
+
 void Bitmap::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
     if (image_.isNull())
         return;
     const QRect box = cornerBox(x1, y1, x2, y2);
-    const int start = angleOf(box, x3, y3);
-    int span = angleOf(box, x4, y4) - start;
-    if (span <= 0)
-        span += 360 * 16;
+    const auto [start, span] = sweep(box, x3, y3, x4, y4);
     QPainter p(&image_);
     setupPainter(p, false);
     p.drawArc(box, start, span);
@@ -251,10 +258,7 @@ void Bitmap::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (image_.isNull())
         return;
     const QRect box = cornerBox(x1, y1, x2, y2);
-    const int start = angleOf(box, x3, y3);
-    int span = angleOf(box, x4, y4) - start;
-    if (span <= 0)
-        span += 360 * 16;
+    const auto [start, span] = sweep(box, x3, y3, x4, y4);
     QPainter p(&image_);
     setupPainter(p, true);
     p.drawPie(box, start, span);
