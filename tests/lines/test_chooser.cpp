@@ -91,8 +91,8 @@ TEST(Kiezer, LegendTextIsWhiteOnBlueAndTealBlackOtherwise)
 {
     Driver d;
     TLijnScherm1& k = OpenKiezer(d);
-    bool wit = false, zwart = false;
-    for (int i = 0; i < 30; ++i) {
+    bool wit = false, zwart = false, nul = false;
+    for (int i = 0; i < 200; ++i) {
         k.LijnTimerTimer();
         const int nr = d.G().vlak.KleurNr;
         const TextEntry* y = Driver::findText(d.grafiekBord(), QStringLiteral("y = "));
@@ -113,9 +113,15 @@ TEST(Kiezer, LegendTextIsWhiteOnBlueAndTealBlackOtherwise)
         EXPECT_GE(bw, -10);
         EXPECT_LE(bw, 11);
         EXPECT_EQ(t.at(t.size() - 2), bw >= 0 ? QStringLiteral("x + ") : QStringLiteral("x "));
+        // A zero slope reads "y = " "0"; any other has digits or a sign right after "y = ".
+        const QStringList helling = t.mid(i1 + 1, t.size() - i1 - 3);
+        ASSERT_FALSE(helling.isEmpty());
+        if (helling == QStringList { "0" })
+            nul = true;
     }
     EXPECT_TRUE(wit);
     EXPECT_TRUE(zwart);
+    EXPECT_TRUE(nul);
 }
 
 TEST(Kiezer, StickerJumpsOverThePlane)
