@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <random>
 
@@ -283,4 +284,23 @@ TEST(LijnDemo4, ScriptedRunsWithRandomInput)
         }
         EXPECT_EQ(antwoorden, 8);
     }
+}
+
+// Leaving the slope field with a click on Doorgaan performs the step once: the click itself makes
+// no second one. Enter on Doorgaan performs a step as a click does.
+TEST(LijnDemo4, LeavingTheSlopeForDoorgaanStepsOnce)
+{
+    Driver d;
+    TLijnDemo4& s = Open(d, 7);
+    Doorgaan(d);
+    d.typeEnter(QStringLiteral("AxEdit"), QStringLiteral("2"));
+    d.typeEnter(QStringLiteral("AyEdit"), QStringLiteral("1"));
+    Doorgaan(d);
+    d.type(QStringLiteral("RCInput"), QStringLiteral("3/4"));
+    Doorgaan(d);
+    EXPECT_EQ(s.DrukToets->Tag, 11);
+    EXPECT_EQ(Driver::findText(d.tekstBord(), QStringLiteral("De Schuifformule wordt :")), nullptr);
+    QTest::keyClick(s.DrukToets, Qt::Key_Return);
+    EXPECT_EQ(s.DrukToets->Tag, 12);
+    EXPECT_NE(Driver::findText(d.tekstBord(), QStringLiteral("De Schuifformule wordt :")), nullptr);
 }
