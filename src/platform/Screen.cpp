@@ -191,8 +191,11 @@ bool Screen::focusForClick(QWidget* target)
             exitDoneFor_ = control;
         }
     }
-    if (!ok)
+    if (!ok) {
+        // The focus stays where it was, so its next exit is checked again.
+        exitDoneFor_ = nullptr;
         return false;
+    }
     target->setFocus(Qt::MouseFocusReason);
     exitDoneFor_ = nullptr;
     return true;

@@ -80,3 +80,16 @@ TEST(FocusExit, LeavingTheFocusRunsTheCheckWithNoNextControl)
     EXPECT_EQ(volgende, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
 }
+
+TEST(FocusExit, AfterARefusedClickTheNextExitIsCheckedAgain)
+{
+    TweeVelden t;
+    t.a->setFocus();
+    t.a->setText(QStringLiteral("x"));
+    EXPECT_FALSE(t.scherm.focusForClick(t.knop));
+    EXPECT_EQ(t.weigeringen, 1);
+    t.knop->setFocus(Qt::TabFocusReason);
+    Driver::processEvents();
+    EXPECT_EQ(t.weigeringen, 2);
+    EXPECT_EQ(QApplication::focusWidget(), t.a);
+}
