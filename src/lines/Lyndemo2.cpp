@@ -169,7 +169,9 @@ void TLijnDemo2::FormActivate()
     setFormHint(kSchermHint);
     GrafiekBox->setSource(&G.GrafiekBord, QPoint(G.GrafiekLinks, G.GrafiekBoven));
     NieuwVlak(G);
+    // The lines of this screen are spaced by its own text font; closing gives the board back.
     G.TekstBord.font = tekstFont_;
+    G.RegelHoogte = G.TekstBord.textHeight(QStringLiteral("yl"));
     WisTekstBord(G);
     InputBox1->hide();
     Focus(DrukToets);
