@@ -151,6 +151,9 @@ TEST(Monkey, SurvivesRandomUse)
         for (QWidget* w : QApplication::topLevelWidgets())
             zichtbaar = zichtbaar || (qobject_cast<Screen*>(w) && w->isVisible());
         ASSERT_TRUE(zichtbaar) << "no screen shown after step " << stap;
+        // What the boards remember stays bounded: a cleared board forgets its texts.
+        ASSERT_LT(d.tekstBord().texts().size(), 5000u) << "after step " << stap;
+        ASSERT_LT(d.grafiekBord().texts().size(), 5000u) << "after step " << stap;
         Screen* nu = d.active();
         if (auto* label = nu->findChild<QLabel*>(QStringLiteral("ScoreLabel")); label && d.G().SessieActief
             && label->isVisible() && label->text() != QLatin1String("999 uit 999")) {
