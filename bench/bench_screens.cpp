@@ -21,7 +21,8 @@ struct Oefenscherm {
     const char* knop;
     int thema;
 };
-const Oefenscherm kSchermen[] = { { "LijnOefenButton", 10 }, { "KwadOefenButton", 3 }, { "GrafOefButton", 6 } };
+const Oefenscherm kSchermen[]
+    = { { "LijnOefenButton", 10 }, { "KwadOefenButton", 3 }, { "GrafOefButton", 6 } };
 
 // A practice screen at 1920 x 1080 with one theme checked and a session started.
 std::unique_ptr<Driver> open(const Oefenscherm& s)

@@ -43,10 +43,14 @@ void AllesAan(QGroupBox* groep)
 QString NiveauWoord(int n, int i)
 {
     switch (n - i) {
-    case 3: return QStringLiteral("Starter");
-    case 2: return QStringLiteral("Durver");
-    case 1: return QStringLiteral("Prof !");
-    default: return {};
+    case 3:
+        return QStringLiteral("Starter");
+    case 2:
+        return QStringLiteral("Durver");
+    case 1:
+        return QStringLiteral("Prof !");
+    default:
+        return {};
     }
 }
 

@@ -90,8 +90,10 @@ void TTessarMain::bouw()
     };
     NaamLabel = label(QStringLiteral("NaamLabel"), QStringLiteral("Tessar Algebra"), 24, 84,
         Font { QStringLiteral("Arial"), 33, true });
-    VersieLabel = label(QStringLiteral("VersieLabel"), QString(), 116, 30, Font { QStringLiteral("Arial"), 17, true, false, kRood });
-    DatumLabel = label(QStringLiteral("DatumLabel"), QString(), 152, 30, Font { QStringLiteral("Arial"), 17 });
+    VersieLabel = label(QStringLiteral("VersieLabel"), QString(), 116, 30,
+        Font { QStringLiteral("Arial"), 17, true, false, kRood });
+    DatumLabel
+        = label(QStringLiteral("DatumLabel"), QString(), 152, 30, Font { QStringLiteral("Arial"), 17 });
 
     auto groep = [this](const QString& name, const QString& titel, const QColor& kleur, int x) {
         auto* g = new QGroupBox(titel, this);
@@ -104,15 +106,21 @@ void TTessarMain::bouw()
     GroupBox2 = groep(QStringLiteral("GroupBox2"), QStringLiteral("Kwadraat en Co"), kRood, 213);
     GroupBox3 = groep(QStringLiteral("GroupBox3"), QStringLiteral("Verwante Grafieken"), kPaars, 422);
 
-    LijnDemoButton = topicKnop(GroupBox1, 0, QStringLiteral("LijnDemoButton"), QStringLiteral("Demo / Uitleg"));
+    LijnDemoButton
+        = topicKnop(GroupBox1, 0, QStringLiteral("LijnDemoButton"), QStringLiteral("Demo / Uitleg"));
     LijnOefenButton = topicKnop(GroupBox1, 1, QStringLiteral("LijnOefenButton"), QStringLiteral("Oefenen"));
-    LijnTestButton = topicKnop(GroupBox1, 2, QStringLiteral("LijnTestButton"), QStringLiteral("Rechte-Lijn-Test"));
-    KwadDemoButton = topicKnop(GroupBox2, 0, QStringLiteral("KwadDemoButton"), QStringLiteral("Merkwaardige Produkten"));
+    LijnTestButton
+        = topicKnop(GroupBox1, 2, QStringLiteral("LijnTestButton"), QStringLiteral("Rechte-Lijn-Test"));
+    KwadDemoButton
+        = topicKnop(GroupBox2, 0, QStringLiteral("KwadDemoButton"), QStringLiteral("Merkwaardige Produkten"));
     KwadOefenButton = topicKnop(GroupBox2, 1, QStringLiteral("KwadOefenButton"), QStringLiteral("Oefenen"));
-    KwadTestButton = topicKnop(GroupBox2, 2, QStringLiteral("KwadTestButton"), QStringLiteral("Kwadraat-Test"));
-    GrafDemoButton = topicKnop(GroupBox3, 0, QStringLiteral("GrafDemoButton"), QStringLiteral("Formule && Transformeren"));
+    KwadTestButton
+        = topicKnop(GroupBox2, 2, QStringLiteral("KwadTestButton"), QStringLiteral("Kwadraat-Test"));
+    GrafDemoButton = topicKnop(
+        GroupBox3, 0, QStringLiteral("GrafDemoButton"), QStringLiteral("Formule && Transformeren"));
     GrafOefButton = topicKnop(GroupBox3, 1, QStringLiteral("GrafOefButton"), QStringLiteral("Oefenen"));
-    GrafTestButton = topicKnop(GroupBox3, 2, QStringLiteral("GrafTestButton"), QStringLiteral("Formule-Zoek-Test"));
+    GrafTestButton
+        = topicKnop(GroupBox3, 2, QStringLiteral("GrafTestButton"), QStringLiteral("Formule-Zoek-Test"));
 
     connect(LijnDemoButton, &QPushButton::clicked, this, [this] {
         prog.LijnScherm1().setWindowTitle(QStringLiteral("Rechte Lijnen Demonstratie / Uitleg"));
@@ -126,7 +134,8 @@ void TTessarMain::bouw()
         prog.LijnScherm2().Tag = 10;
         toonTopic(prog.LijnScherm2(), -10, 10, -10, 10);
     });
-    connect(KwadDemoButton, &QPushButton::clicked, this, [this] { toonTopic(prog.ProdScherm1(), -50, 50, -50, 50); });
+    connect(KwadDemoButton, &QPushButton::clicked, this,
+        [this] { toonTopic(prog.ProdScherm1(), -50, 50, -50, 50); });
     connect(KwadOefenButton, &QPushButton::clicked, this, [this] {
         prog.ProdScherm2().Tag = 0;
         toonTopic(prog.ProdScherm2(), -10, 10, -10, 10);
@@ -171,7 +180,8 @@ void TTessarMain::maakLogo(const QImage& onbewerkt)
     const int bw = LogoPanel->width();
     const int bh = LogoPanel->height();
     LogoBitmap = Bitmap(bw, bh);
-    const int hoogte = onbewerkt.width() > 0 ? int(Round((long double)onbewerkt.height() / onbewerkt.width() * bw)) : 0;
+    const int hoogte
+        = onbewerkt.width() > 0 ? int(Round((long double)onbewerkt.height() / onbewerkt.width() * bw)) : 0;
     LogoBitmap.drawImage(QRect(0, 0, bw, hoogte), onbewerkt);
 
     // The maker's name, as large as fits the width (never below the labels' size).
@@ -218,21 +228,15 @@ void TTessarMain::schikGroepen()
     GroupBox1->move(GroupBox1->x(), top);
     GroupBox2->move(GroupBox2->x(), top);
     GroupBox3->move(clientWidth() - G.Marge - GroupBox3->width(), top);
-    GroupBox2->move(GroupBox1->x() + GroupBox1->width()
-            + (GroupBox3->x() - GroupBox1->x() - 2 * GroupBox2->width()) / 2,
+    GroupBox2->move(
+        GroupBox1->x() + GroupBox1->width() + (GroupBox3->x() - GroupBox1->x() - 2 * GroupBox2->width()) / 2,
         top);
     ProgInfoPanel->move(clientWidth() - G.Marge - ProgInfoPanel->width(), ProgInfoPanel->y());
 }
 
-void TTessarMain::ProgInfoPanelClick()
-{
-    ToonHelp(-1);
-}
+void TTessarMain::ProgInfoPanelClick() { ToonHelp(-1); }
 
-void TTessarMain::EindClick()
-{
-    closeWith(1);
-}
+void TTessarMain::EindClick() { closeWith(1); }
 
 void TTessarMain::FormClose()
 {

@@ -62,14 +62,8 @@ void TopicScherm::ToonScherm(Screen& scherm, std::function<void(int)> after)
     scherm.showModal(this, std::move(after));
 }
 
-void TopicScherm::EindClick()
-{
-    closeWith(1);
-}
+void TopicScherm::EindClick() { closeWith(1); }
 
-void TopicScherm::HelpButtonClick()
-{
-    ToonHelp(HelpContext());
-}
+void TopicScherm::HelpButtonClick() { ToonHelp(HelpContext()); }
 
 } // namespace tessar

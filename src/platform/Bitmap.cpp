@@ -10,7 +10,6 @@ namespace tessar {
 
 namespace {
 
-
 // Qt angle (in 1/16 degree) of the ray from the centre of `box` through (x, y); the point is
 // normalised by the half-axes first, so the ray meets an ellipse where the caller means.
 int angleOf(const QRectF& box, int x, int y)
@@ -44,10 +43,7 @@ QFont toQFont(const Font& font)
     return f;
 }
 
-Bitmap::Bitmap(int width, int height)
-{
-    setSize(width, height);
-}
+Bitmap::Bitmap(int width, int height) { setSize(width, height); }
 
 void Bitmap::setSize(int width, int height)
 {
@@ -104,15 +100,13 @@ void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
         painter.setBrush(Qt::NoBrush);
     } else {
         const QColor fill = pen.mode == PenMode::Black ? QColor(Qt::black) : brush.colour;
-        painter.setBrush(QBrush(fill, brush.style == BrushStyle::DiagCross ? Qt::DiagCrossPattern : Qt::SolidPattern));
+        painter.setBrush(
+            QBrush(fill, brush.style == BrushStyle::DiagCross ? Qt::DiagCrossPattern : Qt::SolidPattern));
     }
     painter.setBackgroundMode(Qt::TransparentMode);
 }
 
-void Bitmap::moveTo(int x, int y)
-{
-    penPos_ = QPoint(x, y);
-}
+void Bitmap::moveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 const QFont& Bitmap::qfont() const
 {
@@ -305,9 +299,8 @@ void Bitmap::floodFill(int x, int y, const QColor& border)
             }
         }
     }
-    std::sort(runs.begin(), runs.end(), [](const QRect& a, const QRect& b) {
-        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-    });
+    std::sort(runs.begin(), runs.end(),
+        [](const QRect& a, const QRect& b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
     QRegion region;
     region.setRects(runs.data(), int(runs.size()));
     QPainter p(&image_);
@@ -336,15 +329,9 @@ void Bitmap::textOut(int x, int y, const QString& text)
     texts_.push_back({ text, rect, font.colour, font.pixelSize, font.bold, font.italic });
 }
 
-int Bitmap::textWidth(const QString& text) const
-{
-    return metrics().horizontalAdvance(text);
-}
+int Bitmap::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
 
-int Bitmap::textHeight(const QString&) const
-{
-    return metrics().height();
-}
+int Bitmap::textHeight(const QString&) const { return metrics().height(); }
 
 void Bitmap::stretchDraw(const QRect& dest, const Bitmap& source)
 {
@@ -400,8 +387,9 @@ void Bitmap::copyTexts(const Bitmap& source, const QRect& dest)
     const double sx = double(dest.width()) / source.width();
     const double sy = double(dest.height()) / source.height();
     for (TextEntry t : source.texts_) {
-        t.rect = QRect(dest.x() + int(std::lround(t.rect.x() * sx)), dest.y() + int(std::lround(t.rect.y() * sy)),
-            int(std::lround(t.rect.width() * sx)), int(std::lround(t.rect.height() * sy)));
+        t.rect = QRect(dest.x() + int(std::lround(t.rect.x() * sx)),
+            dest.y() + int(std::lround(t.rect.y() * sy)), int(std::lround(t.rect.width() * sx)),
+            int(std::lround(t.rect.height() * sy)));
         texts_.push_back(t);
     }
 }

@@ -71,7 +71,8 @@ void HintRouter::setTarget(QWidget* screen, Panel* statusBar)
 void HintRouter::refresh()
 {
     QWidget* source = screen_;
-    if (hovered_ && screen_ && (hovered_ == screen_ || screen_->isAncestorOf(hovered_)) && hovered_->isVisible())
+    if (hovered_ && screen_ && (hovered_ == screen_ || screen_->isAncestorOf(hovered_))
+        && hovered_->isVisible())
         source = hovered_;
     current_ = effectiveLongHint(source);
     if (statusBar_)

@@ -32,9 +32,6 @@ ScopedMessageHandler::ScopedMessageHandler(MessageHandler handler)
     currentHandler() = std::move(handler);
 }
 
-ScopedMessageHandler::~ScopedMessageHandler()
-{
-    currentHandler() = std::move(previous_);
-}
+ScopedMessageHandler::~ScopedMessageHandler() { currentHandler() = std::move(previous_); }
 
 } // namespace tessar

@@ -6,8 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
@@ -22,10 +22,7 @@ bool within(const QWidget* container, const QWidget* w)
 }
 
 // Scales edges rather than sizes, so neighbouring controls keep touching.
-int scaled(int v, double f)
-{
-    return int(Round(v * (long double)f));
-}
+int scaled(int v, double f) { return int(Round(v * (long double)f)); }
 
 } // namespace
 
@@ -274,10 +271,7 @@ void Screen::setFormHint(const QString& hint)
         hints_.refresh();
 }
 
-QString Screen::formHint() const
-{
-    return hintOf(this);
-}
+QString Screen::formHint() const { return hintOf(this); }
 
 void Screen::scaleControls(double factor)
 {

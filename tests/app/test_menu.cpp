@@ -90,7 +90,8 @@ TEST_P(MenuKnoppen, OpenTheirScreenAndComeBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Knoppen, MenuKnoppen,
-    ::testing::Values(Onderwerp { "LijnDemoButton", "LijnScherm1", -1, -10, -10, "Rechte Lijnen Demonstratie / Uitleg" },
+    ::testing::Values(
+        Onderwerp { "LijnDemoButton", "LijnScherm1", -1, -10, -10, "Rechte Lijnen Demonstratie / Uitleg" },
         Onderwerp { "LijnOefenButton", "LijnScherm2", 0, -10, -10, nullptr },
         Onderwerp { "LijnTestButton", "LijnScherm2", 10, -10, -10, nullptr },
         Onderwerp { "KwadDemoButton", "ProdScherm1", -1, -50, -50, nullptr },
@@ -128,7 +129,8 @@ TEST(Menu, LayoutCentresTheGroupsAndKeepsTheMargins)
     // The middle box sits in the gap between the outer two (the boxes are equally wide by design;
     // scaled edges may make them differ by a pixel).
     EXPECT_EQ(m.GroupBox2->x(),
-        m.GroupBox1->x() + m.GroupBox1->width() + (m.GroupBox3->x() - m.GroupBox1->x() - 2 * m.GroupBox2->width()) / 2);
+        m.GroupBox1->x() + m.GroupBox1->width()
+            + (m.GroupBox3->x() - m.GroupBox1->x() - 2 * m.GroupBox2->width()) / 2);
     const int boven = m.GroupBox1->y() - (m.ProgInfoPanel->geometry().bottom() + 1);
     const int onder = m.StatusBalk->y() - (m.GroupBox1->geometry().bottom() + 1);
     EXPECT_LE(std::abs(boven - onder), 1);

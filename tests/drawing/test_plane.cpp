@@ -24,10 +24,7 @@ Bitmap bord(int w, int h)
     return b;
 }
 
-bool zwart(const Bitmap& b, int x, int y)
-{
-    return b.pixel(x, y) == QColor(Qt::black);
-}
+bool zwart(const Bitmap& b, int x, int y) { return b.pixel(x, y) == QColor(Qt::black); }
 
 } // namespace
 
@@ -111,8 +108,10 @@ TEST_P(Rooster, GridStepAndScaleNumbers)
 INSTANTIATE_TEST_SUITE_P(Vensters, Rooster,
     ::testing::Values(Venster { "min10_10", -10, 10, -10, 10, 1, 1, { "-9", "-6", "-3", "3", "6", "9" },
                           { "-9", "-6", "-3", "3", "6", "9" } },
-        Venster { "min50_50", -50, 50, -50, 50, 5, 5, { "-34", "-17", "17", "34" }, { "-34", "-17", "17", "34" } },
-        Venster { "min45_45", -45, 45, -45, 45, 4, 4, { "-30", "-15", "15", "30" }, { "-30", "-15", "15", "30" } },
+        Venster {
+            "min50_50", -50, 50, -50, 50, 5, 5, { "-34", "-17", "17", "34" }, { "-34", "-17", "17", "34" } },
+        Venster {
+            "min45_45", -45, 45, -45, 45, 4, 4, { "-30", "-15", "15", "30" }, { "-30", "-15", "15", "30" } },
         Venster { "min16_16", -16, 16, -16, 16, 2, 2, { "-15", "-10", "-5", "5", "10", "15" },
             { "-15", "-10", "-5", "5", "10", "15" } },
         Venster { "x8_y16", -8, 8, -1, 16, 1, 1, { "-6", "-3", "3", "6" }, { "5", "10", "15" } }),
@@ -164,9 +163,12 @@ TEST(Punten, LabelMovesAwayFromTheLeftAndBottomEdges)
     v.TekenPunt(QStringLiteral("A"), b, 2, 3);
     v.TekenPunt(QStringLiteral("B"), b, -10, 3);
     v.TekenPunt(QStringLiteral("C"), b, 2, -10);
-    EXPECT_EQ(Driver::findText(b, QStringLiteral("A"))->rect.topLeft(), QPoint(v.PixelX(b, 1.1), v.PixelY(b, 2.8)));
-    EXPECT_EQ(Driver::findText(b, QStringLiteral("B"))->rect.topLeft(), QPoint(v.PixelX(b, -9.8), v.PixelY(b, 2.8)));
-    EXPECT_EQ(Driver::findText(b, QStringLiteral("C"))->rect.topLeft(), QPoint(v.PixelX(b, 1.1), v.PixelY(b, -9.1)));
+    EXPECT_EQ(
+        Driver::findText(b, QStringLiteral("A"))->rect.topLeft(), QPoint(v.PixelX(b, 1.1), v.PixelY(b, 2.8)));
+    EXPECT_EQ(Driver::findText(b, QStringLiteral("B"))->rect.topLeft(),
+        QPoint(v.PixelX(b, -9.8), v.PixelY(b, 2.8)));
+    EXPECT_EQ(Driver::findText(b, QStringLiteral("C"))->rect.topLeft(),
+        QPoint(v.PixelX(b, 1.1), v.PixelY(b, -9.1)));
     EXPECT_EQ(Driver::findText(b, QStringLiteral("A"))->colour, QColor(Qt::black));
     // The disc takes the colour after the current one, and the colour index is left as found.
     EXPECT_EQ(b.pixel(v.PixelX(b, 2), v.PixelY(b, 3)), KleurVan(2));
@@ -251,7 +253,8 @@ TEST(Kader, FramesTheBoardEdge)
     Bitmap b = bord(50, 40);
     v.WisVlak(b, Qt::white);
     v.TekenKader(b, Qt::black);
-    for (QPoint p : { QPoint(0, 0), QPoint(49, 0), QPoint(49, 39), QPoint(0, 39), QPoint(25, 0), QPoint(0, 20) })
+    for (QPoint p :
+        { QPoint(0, 0), QPoint(49, 0), QPoint(49, 39), QPoint(0, 39), QPoint(25, 0), QPoint(0, 20) })
         EXPECT_TRUE(zwart(b, p.x(), p.y())) << p.x() << "," << p.y();
     EXPECT_FALSE(zwart(b, 25, 20));
     EXPECT_EQ(b.pen.width, 1);

@@ -24,7 +24,8 @@ TEST(TextLog, RecordsTextsAndForgetsWhatAFillCovers)
     b.textOut(100, 20, QStringLiteral("rechts"));
     ASSERT_EQ(b.texts().size(), 2u);
     const TextEntry& t = b.texts().front();
-    EXPECT_EQ(t.rect, QRect(10, 20, b.textWidth(QStringLiteral("GOED")), b.textHeight(QStringLiteral("GOED"))));
+    EXPECT_EQ(
+        t.rect, QRect(10, 20, b.textWidth(QStringLiteral("GOED")), b.textHeight(QStringLiteral("GOED"))));
     EXPECT_EQ(t.colour, QColor(Qt::blue));
     EXPECT_TRUE(t.bold);
     EXPECT_EQ(t.pixelSize, 15);

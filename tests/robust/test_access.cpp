@@ -23,7 +23,8 @@ QStringList naamlozen(Screen* scherm, int* bekeken = nullptr)
         ++n;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
-            zonder << w->objectName() + QLatin1Char('(') + QLatin1String(w->metaObject()->className()) + QLatin1Char(')');
+            zonder << w->objectName() + QLatin1Char('(') + QLatin1String(w->metaObject()->className())
+                    + QLatin1Char(')');
     }
     if (bekeken)
         *bekeken = n;
@@ -45,8 +46,9 @@ TEST_P(Toegankelijk, EveryReachableControlHasAName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermen, Toegankelijk,
-    ::testing::Values("LijnDemoButton", "LijnOefenButton", "LijnTestButton", "KwadDemoButton", "KwadOefenButton",
-        "KwadTestButton", "GrafDemoButton", "GrafOefButton", "GrafTestButton", "HelpButton"));
+    ::testing::Values("LijnDemoButton", "LijnOefenButton", "LijnTestButton", "KwadDemoButton",
+        "KwadOefenButton", "KwadTestButton", "GrafDemoButton", "GrafOefButton", "GrafTestButton",
+        "HelpButton"));
 
 TEST(Toegankelijk, BoardsOfferTheirTextsToScreenReaders)
 {

@@ -66,8 +66,9 @@ private:
 
 QString willekeurigeTekst(std::mt19937& rnd)
 {
-    static const QString stukken[] = { "0", "1", "-", "/", " ", ",", ".", "3 1/2", "-7/4", "0/0", "5/0", "99999999999",
-        "2147483648", "<", ">", "a", "é", "ë", "\t", "$1F", "1E5", "∞", "½", "\x01", "-0", "+", "  ", "1,75", "--5" };
+    static const QString stukken[]
+        = { "0", "1", "-", "/", " ", ",", ".", "3 1/2", "-7/4", "0/0", "5/0", "99999999999", "2147483648",
+              "<", ">", "a", "é", "ë", "\t", "$1F", "1E5", "∞", "½", "\x01", "-0", "+", "  ", "1,75", "--5" };
     QString t;
     const int n = std::uniform_int_distribution<int>(0, 6)(rnd);
     for (int i = 0; i < n; ++i)
@@ -110,8 +111,8 @@ TEST(Monkey, SurvivesRandomUse)
             // Ending the program ends the run; everything else is fair game.
             if (scherm == &menu && w->objectName() == QLatin1String("Eind"))
                 continue;
-            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<ClickLabel*>(w)
-                || qobject_cast<ImageBox*>(w))
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w)
+                || qobject_cast<ClickLabel*>(w) || qobject_cast<ImageBox*>(w))
                 kandidaten.push_back(w);
         }
         const int soort = std::uniform_int_distribution<int>(0, 9)(rnd);

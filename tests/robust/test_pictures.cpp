@@ -1,8 +1,8 @@
 #include "app/Tessarmain.h"
 #include "support/Driver.h"
 
-#include <QDir>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -86,7 +86,8 @@ TEST_P(Plaatjes, BadFilesFallBackToTheBuiltInPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bestanden, Plaatjes,
-    ::testing::Values(Plaatje { "good", bmp(40, 30, QColor(0, 128, 0)), 1 }, Plaatje { "empty", QByteArray(), 0 },
+    ::testing::Values(Plaatje { "good", bmp(40, 30, QColor(0, 128, 0)), 1 },
+        Plaatje { "empty", QByteArray(), 0 },
         Plaatje { "garbage", QByteArray("BM\x01\x02garbage-that-is-no-picture", 30), 0 },
         Plaatje { "truncated", bmp(40, 30, Qt::blue).left(60), -1 },
         Plaatje { "huge_header", reuzenKop(), 0 },

@@ -12,8 +12,9 @@ namespace tessar::test {
 
 Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>(
-        [this](MessageKind kind, const QString& text) { messages_.push_back({ kind, text }); });
+    handler_ = std::make_unique<ScopedMessageHandler>([this](MessageKind kind, const QString& text) {
+        messages_.push_back({ kind, text });
+    });
     prog_ = std::make_unique<TProgramma>(display);
     prog_->G.toeval.ZetVasteSeed(seed);
     prog_->Start();
@@ -46,7 +47,8 @@ QWidget* Driver::get(const QString& name) const
 {
     QWidget* w = find(name);
     if (!w)
-        ADD_FAILURE() << "no control named " << name.toStdString() << " on " << active()->objectName().toStdString();
+        ADD_FAILURE() << "no control named " << name.toStdString() << " on "
+                      << active()->objectName().toStdString();
     return w;
 }
 
@@ -126,10 +128,7 @@ void Driver::tab()
     processEvents();
 }
 
-QString Driver::caption() const
-{
-    return active()->windowTitle();
-}
+QString Driver::caption() const { return active()->windowTitle(); }
 
 QString Driver::status() const
 {
@@ -137,10 +136,7 @@ QString Driver::status() const
     return bar ? bar->caption() : QString();
 }
 
-std::vector<Bericht> Driver::takeMessages()
-{
-    return std::exchange(messages_, {});
-}
+std::vector<Bericht> Driver::takeMessages() { return std::exchange(messages_, {}); }
 
 QStringList Driver::texts(const Bitmap& bord)
 {
@@ -158,14 +154,8 @@ const TextEntry* Driver::findText(const Bitmap& bord, const QString& text)
     return nullptr;
 }
 
-void Driver::screenshot(const QString& path) const
-{
-    active()->grab().save(path);
-}
+void Driver::screenshot(const QString& path) const { active()->grab().save(path); }
 
-void Driver::processEvents()
-{
-    QCoreApplication::processEvents();
-}
+void Driver::processEvents() { QCoreApplication::processEvents(); }
 
 } // namespace tessar::test

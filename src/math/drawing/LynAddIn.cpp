@@ -21,24 +21,29 @@ long double begrens(long double v)
     return std::clamp(v, -1.0e9L, 1.0e9L);
 }
 
-int32_t anker(int32_t min, int32_t max)
-{
-    return ((min <= 0 && max > 0) || max == 0) ? 0 : min;
-}
+int32_t anker(int32_t min, int32_t max) { return ((min <= 0 && max > 0) || max == 0) ? 0 : min; }
 
 } // namespace
 
 QColor KleurVan(int32_t nr)
 {
     switch (nr) {
-    case 1: return QColor(0, 0, 255);
-    case 2: return QColor(0, 255, 0);
-    case 3: return QColor(255, 0, 0);
-    case 4: return QColor(255, 255, 0);
-    case 5: return QColor(255, 0, 255);
-    case 6: return QColor(0, 255, 255);
-    case 7: return QColor(0, 128, 128);
-    default: return QColor(0, 0, 0);
+    case 1:
+        return QColor(0, 0, 255);
+    case 2:
+        return QColor(0, 255, 0);
+    case 3:
+        return QColor(255, 0, 0);
+    case 4:
+        return QColor(255, 255, 0);
+    case 5:
+        return QColor(255, 0, 255);
+    case 6:
+        return QColor(0, 255, 255);
+    case 7:
+        return QColor(0, 128, 128);
+    default:
+        return QColor(0, 0, 0);
     }
 }
 
@@ -101,8 +106,10 @@ void Vlak::tekenTick(Bitmap& bord, int32_t waarde, bool opXAs)
 void Vlak::tekenLetters(Bitmap& bord)
 {
     bord.font.colour = Qt::black;
-    bord.textOut(PixelX(bord, 0) - bord.textWidth(QStringLiteral("y ")), PixelY(bord, YMax) - 4, QStringLiteral("y"));
-    bord.textOut(PixelX(bord, XMax) - bord.textWidth(QStringLiteral("x")), PixelY(bord, 0) + 2, QStringLiteral("x"));
+    bord.textOut(
+        PixelX(bord, 0) - bord.textWidth(QStringLiteral("y ")), PixelY(bord, YMax) - 4, QStringLiteral("y"));
+    bord.textOut(
+        PixelX(bord, XMax) - bord.textWidth(QStringLiteral("x")), PixelY(bord, 0) + 2, QStringLiteral("x"));
 }
 
 void Vlak::TekenAssen(Bitmap& bord)
@@ -156,10 +163,7 @@ void Vlak::TekenRooster(Bitmap& bord)
     TekenSchaalGetallen(bord);
 }
 
-int32_t Vlak::getalRij(const Bitmap& bord) const
-{
-    return PixelY(bord, 0) + 1;
-}
+int32_t Vlak::getalRij(const Bitmap& bord) const { return PixelY(bord, 0) + 1; }
 
 int32_t Vlak::getalKolom(const Bitmap& bord) const
 {
@@ -234,16 +238,16 @@ void Vlak::TekenLijn(Bitmap& bord, int32_t k, long double a, long double b)
     KleurNr = bewaard;
 }
 
-void Vlak::TekenLijnStuk(Bitmap& bord, const QColor& kleur, long double x1, long double y1, long double x2,
-    long double y2)
+void Vlak::TekenLijnStuk(
+    Bitmap& bord, const QColor& kleur, long double x1, long double y1, long double x2, long double y2)
 {
     bord.pen.colour = kleur;
     bord.moveTo(PixelX(bord, x1), PixelY(bord, y1));
     bord.lineTo(PixelX(bord, x2), PixelY(bord, y2));
 }
 
-void Vlak::TekenHellingDriehoek(Bitmap& bord, int32_t k, long double x1, long double y1, long double x2,
-    long double y2)
+void Vlak::TekenHellingDriehoek(
+    Bitmap& bord, int32_t k, long double x1, long double y1, long double x2, long double y2)
 {
     const int32_t bewaard = KleurNr;
     KleurNr = k;
@@ -266,7 +270,8 @@ void Vlak::TekenPunt(const QString& naam, Bitmap& bord, long double x, long doub
     KleurNr += 1; // no wrap-around: a point drawn at colour 7 comes out black
     bord.pen.colour = Kleur();
     bord.brush.colour = Kleur();
-    bord.ellipse(PixelX(bord, x - 0.2L), PixelY(bord, y - 0.2L), PixelX(bord, x + 0.2L), PixelY(bord, y + 0.2L));
+    bord.ellipse(
+        PixelX(bord, x - 0.2L), PixelY(bord, y - 0.2L), PixelX(bord, x + 0.2L), PixelY(bord, y + 0.2L));
     int32_t links = x <= XMin ? PixelX(bord, x + 0.2L) : PixelX(bord, x - 0.9L);
     const int32_t boven = y <= YMin ? PixelY(bord, y + 0.9L) : PixelY(bord, y - 0.2L);
     bord.brush.colour = bewaard.colour;
@@ -285,7 +290,8 @@ void Vlak::TekenStip(Bitmap& bord, const QColor& kleur, long double x, long doub
     bord.pen.width = int(Round(r));
     const long double px = PixelX(bord, x);
     const long double py = PixelY(bord, y);
-    bord.ellipse(int(Round(px - 2 * r)), int(Round(py - 2 * r)), int(Round(px + 2 * r)), int(Round(py + 2 * r)));
+    bord.ellipse(
+        int(Round(px - 2 * r)), int(Round(py - 2 * r)), int(Round(px + 2 * r)), int(Round(py + 2 * r)));
     bord.brush = bewaard;
 }
 
@@ -314,9 +320,6 @@ void Vlak::VorigeKleur()
         KleurNr = 7;
 }
 
-QColor Vlak::Kleur() const
-{
-    return KleurVan(KleurNr);
-}
+QColor Vlak::Kleur() const { return KleurVan(KleurNr); }
 
 } // namespace tessar

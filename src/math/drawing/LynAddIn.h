@@ -31,10 +31,10 @@ public:
     void TekenSchaalGetallen(Bitmap& bord);
     void TekenAssenSober(Bitmap& bord);
     void TekenLijn(Bitmap& bord, int32_t k, long double a, long double b);
-    void TekenLijnStuk(Bitmap& bord, const QColor& kleur, long double x1, long double y1, long double x2,
-        long double y2);
-    void TekenHellingDriehoek(Bitmap& bord, int32_t k, long double x1, long double y1, long double x2,
-        long double y2);
+    void TekenLijnStuk(
+        Bitmap& bord, const QColor& kleur, long double x1, long double y1, long double x2, long double y2);
+    void TekenHellingDriehoek(
+        Bitmap& bord, int32_t k, long double x1, long double y1, long double x2, long double y2);
     void TekenPunt(const QString& naam, Bitmap& bord, long double x, long double y);
     void TekenStip(Bitmap& bord, const QColor& kleur, long double x, long double y, long double r);
     void TekenKader(Bitmap& bord, const QColor& kleur);
