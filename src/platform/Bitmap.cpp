@@ -45,8 +45,44 @@ QFont toQFont(const Font& font)
 
 Bitmap::Bitmap(int width, int height) { setSize(width, height); }
 
+Bitmap::Bitmap(const Bitmap& other)
+    : pen(other.pen)
+    , brush(other.brush)
+    , font(other.font)
+    , image_(other.image())
+    , penPos_(other.penPos_)
+    , texts_(other.texts_)
+{
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other)
+{
+    if (this == &other)
+        return *this;
+    flush();
+    pen = other.pen;
+    brush = other.brush;
+    font = other.font;
+    image_ = other.image();
+    penPos_ = other.penPos_;
+    texts_ = other.texts_;
+    cacheValid_ = false;
+    return *this;
+}
+
+Bitmap::~Bitmap() { flush(); }
+
+void Bitmap::flush() const
+{
+    if (linePainter_) {
+        linePainter_->end();
+        linePainter_.reset();
+    }
+}
+
 void Bitmap::setSize(int width, int height)
 {
+    flush();
     width = std::max(0, width);
     height = std::max(0, height);
     if (width == this->width() && height == this->height() && !image_.isNull())
@@ -64,12 +100,14 @@ void Bitmap::setSize(int width, int height)
 
 void Bitmap::setImage(const QImage& image)
 {
+    flush();
     image_ = image.convertToFormat(QImage::Format_RGB32);
     texts_.clear();
 }
 
 void Bitmap::setPixels(const QImage& image)
 {
+    flush();
     image_ = image.convertToFormat(QImage::Format_RGB32);
     const QRect bounds(0, 0, width(), height());
     std::erase_if(texts_, [&](const TextEntry& t) { return !bounds.contains(t.rect); });
@@ -90,8 +128,10 @@ void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
         qpen.setDashPattern({ 3, 3 });
         qpen.setCapStyle(Qt::FlatCap);
     } else if (pen.width > 1) {
-        qpen.setCapStyle(Qt::RoundCap);
-        qpen.setJoinStyle(Qt::RoundJoin);
+        // Square ends close the joints of a curve drawn as many short lines, as round ends do,
+        // without the cost of stroking a round cap for every piece.
+        qpen.setCapStyle(Qt::SquareCap);
+        qpen.setJoinStyle(Qt::MiterJoin);
     } else {
         qpen.setCapStyle(Qt::SquareCap);
     }
@@ -166,17 +206,23 @@ void Bitmap::dottedLine(QPoint from, QPoint to)
 void Bitmap::lineTo(int x, int y)
 {
     if (!image_.isNull() && pen.style == PenStyle::Dot && pen.width <= 1) {
+        flush();
         dottedLine(penPos_, QPoint(x, y));
     } else if (!image_.isNull()) {
-        QPainter p(&image_);
-        setupPainter(p, false);
-        p.drawLine(penPos_, QPoint(x, y));
+        if (!linePainter_ || !(linePen_ == pen)) {
+            flush();
+            linePainter_ = std::make_unique<QPainter>(&image_);
+            setupPainter(*linePainter_, false);
+            linePen_ = pen;
+        }
+        linePainter_->drawLine(penPos_, QPoint(x, y));
     }
     penPos_ = QPoint(x, y);
 }
 
 void Bitmap::polyline(const QVector<QPoint>& points)
 {
+    flush();
     if (points.size() < 2 || image_.isNull())
         return;
     QPainter p(&image_);
@@ -186,6 +232,7 @@ void Bitmap::polyline(const QVector<QPoint>& points)
 
 void Bitmap::polygon(const QVector<QPoint>& points)
 {
+    flush();
     if (points.size() < 2 || image_.isNull())
         return;
     QPainter p(&image_);
@@ -195,6 +242,7 @@ void Bitmap::polygon(const QVector<QPoint>& points)
 
 void Bitmap::rectangle(int x1, int y1, int x2, int y2)
 {
+    flush();
     if (image_.isNull())
         return;
     const QRect box = cornerBox(x1, y1, x2, y2);
@@ -207,6 +255,7 @@ void Bitmap::rectangle(int x1, int y1, int x2, int y2)
 
 void Bitmap::fillRect(const QRect& rect)
 {
+    flush();
     if (image_.isNull() || brush.style == BrushStyle::Clear)
         return;
     const QRect r = rect.normalized();
@@ -219,6 +268,7 @@ void Bitmap::fillRect(const QRect& rect)
 
 void Bitmap::ellipse(int x1, int y1, int x2, int y2)
 {
+    flush();
     if (image_.isNull())
         return;
     QPainter p(&image_);
@@ -238,6 +288,7 @@ static std::pair<int, int> sweep(const QRect& box, int x3, int y3, int x4, int y
 
 void Bitmap::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
+    flush();
     if (image_.isNull())
         return;
     const QRect box = cornerBox(x1, y1, x2, y2);
@@ -249,6 +300,7 @@ void Bitmap::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 
 void Bitmap::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 {
+    flush();
     if (image_.isNull())
         return;
     const QRect box = cornerBox(x1, y1, x2, y2);
@@ -260,6 +312,7 @@ void Bitmap::pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 
 void Bitmap::floodFill(int x, int y, const QColor& border)
 {
+    flush();
     if (image_.isNull() || !image_.rect().contains(x, y) || brush.style == BrushStyle::Clear)
         return;
     const QRgb stop = border.rgb() & 0xFFFFFF;
@@ -313,6 +366,7 @@ void Bitmap::floodFill(int x, int y, const QColor& border)
 
 void Bitmap::textOut(int x, int y, const QString& text)
 {
+    flush();
     if (image_.isNull() || text.isEmpty())
         return;
     const QFontMetrics& fm = metrics();
@@ -335,6 +389,8 @@ int Bitmap::textHeight(const QString&) const { return metrics().height(); }
 
 void Bitmap::stretchDraw(const QRect& dest, const Bitmap& source)
 {
+    flush();
+    source.flush();
     if (image_.isNull() || source.isEmpty())
         return;
     forgetTextsIn(dest);
@@ -350,6 +406,7 @@ void Bitmap::draw(int x, int y, const Bitmap& source)
 
 void Bitmap::drawImage(const QRect& dest, const QImage& source)
 {
+    flush();
     if (image_.isNull() || source.isNull())
         return;
     forgetTextsIn(dest);
@@ -359,6 +416,7 @@ void Bitmap::drawImage(const QRect& dest, const QImage& source)
 
 QColor Bitmap::pixel(int x, int y) const
 {
+    flush();
     if (image_.isNull() || !image_.rect().contains(x, y))
         return {};
     return QColor(image_.pixel(x, y));

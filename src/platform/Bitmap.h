@@ -4,15 +4,15 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 #include <vector>
-
-class QPainter;
 
 namespace tessar {
 
@@ -26,6 +26,8 @@ struct Pen {
     int width = 1;
     PenStyle style = PenStyle::Solid;
     PenMode mode = PenMode::Copy;
+
+    bool operator==(const Pen&) const = default;
 };
 
 struct Brush {
@@ -68,6 +70,9 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    ~Bitmap();
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
@@ -104,7 +109,11 @@ public:
     void drawImage(const QRect& dest, const QImage& source);
 
     QColor pixel(int x, int y) const;
-    const QImage& image() const { return image_; }
+    const QImage& image() const
+    {
+        flush();
+        return image_;
+    }
     // A new picture: the text log starts empty.
     void setImage(const QImage& image);
     // New pixels for the same picture (recoloured, say): the texts it shows stay logged.
@@ -117,6 +126,9 @@ public:
 
 private:
     void setupPainter(QPainter& painter, bool withBrush) const;
+    // Successive lines share one painter (a painter per line costs more than the line); any
+    // other use of the picture ends it first.
+    void flush() const;
     // Font and metrics of the current font state, built once per change of the font.
     const QFont& qfont() const;
     const QFontMetrics& metrics() const;
@@ -125,6 +137,8 @@ private:
     void copyTexts(const Bitmap& source, const QRect& dest);
 
     QImage image_;
+    mutable std::unique_ptr<QPainter> linePainter_;
+    Pen linePen_;
     QPoint penPos_;
     std::vector<TextEntry> texts_;
     mutable Font cachedFor_;

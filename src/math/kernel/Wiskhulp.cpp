@@ -9,8 +9,8 @@ namespace tessar {
 
 long long Round(long double x)
 {
-    // nearbyint follows the default rounding mode, which rounds halves to even.
-    const long double r = std::nearbyint(x);
+    // rint follows the default rounding mode, which rounds halves to even.
+    const long double r = std::rint(x);
     // Beyond the range of long long (and for NaN) the conversion would be undefined: saturate.
     if (std::isnan(r))
         return 0;
