@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWindow>
 
 namespace tessar {
@@ -119,6 +121,17 @@ void Screen::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
+    }
+    // Enter presses the focused button, as Space does, so the keyboard alone suffices.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QWidget* focused = QApplication::focusWidget();
+        auto* button = qobject_cast<QAbstractButton*>(focused);
+        if (button && isAncestorOf(button) && button->isEnabled()
+            && (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

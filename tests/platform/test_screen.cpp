@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -92,4 +93,16 @@ TEST(FocusExit, AfterARefusedClickTheNextExitIsCheckedAgain)
     Driver::processEvents();
     EXPECT_EQ(t.weigeringen, 2);
     EXPECT_EQ(QApplication::focusWidget(), t.a);
+}
+
+TEST(Keyboard, EnterPressesTheFocusedButton)
+{
+    TweeVelden t;
+    int klikken = 0;
+    QObject::connect(t.knop, &QPushButton::clicked, [&] { ++klikken; });
+    t.knop->setFocus();
+    QTest::keyClick(t.knop, Qt::Key_Return);
+    EXPECT_EQ(klikken, 1);
+    QTest::keyClick(t.knop, Qt::Key_Space);
+    EXPECT_EQ(klikken, 2);
 }

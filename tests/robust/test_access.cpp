@@ -73,3 +73,25 @@ TEST(Toegankelijk, ProductDemonstrationsStartFromTheKeyboard)
     Driver::processEvents();
     EXPECT_TRUE(d.get(QStringLiteral("ContinueButton"))->isVisible());
 }
+
+TEST(Toegankelijk, PracticeWithTheKeyboardAlone)
+{
+    Driver d;
+    d.click(QStringLiteral("LijnOefenButton"));
+    d.click(QStringLiteral("CheckBox1"));
+    d.click(QStringLiteral("StartButton"));
+    QWidget* veld = d.get(QStringLiteral("InvoerVeld"));
+    ASSERT_TRUE(veld->hasFocus());
+    // An answer typed and confirmed with Enter is judged; Enter on Doorgaan asks again.
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        Driver::typeKeys(veld, QStringLiteral("12345"));
+        QTest::keyClick(veld, Qt::Key_Return);
+        Driver::processEvents();
+        QWidget* doorgaan = d.get(QStringLiteral("ContinueButton"));
+        ASSERT_TRUE(doorgaan->isVisible() && doorgaan->hasFocus()) << ronde;
+        QTest::keyClick(doorgaan, Qt::Key_Return);
+        Driver::processEvents();
+        EXPECT_FALSE(doorgaan->isVisible());
+        EXPECT_TRUE(veld->isVisible() && veld->hasFocus());
+    }
+}
