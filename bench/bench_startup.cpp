@@ -4,35 +4,82 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 
-// Starts a child program (offscreen) and waits for it; reports wall time and peak memory.
-// The program and a minimal Qt window program run side by side in one run, so their ratio
-// does not depend on the machine.
-static void runChild(benchmark::State& state, const char* program)
+namespace {
+
+struct Run {
+    bool ok = false;
+    double ms = 0;
+    long peakKb = 0;
+};
+
+// Starts a child program (offscreen), waits for it and measures its wall time and peak memory.
+Run runChild(const char* program)
 {
     const std::string path = std::string(TESSAR_BENCH_DIR) + "/" + program;
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    Run r;
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    r.ms = std::chrono::duration<double, std::milli>(end - begin).count();
+    r.peakKb = usage.ru_maxrss;
+    return r;
+}
+
+void runChild(benchmark::State& state, const char* program)
+{
     long peakKb = 0;
     for (auto _ : state) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        rusage usage {};
-        wait4(pid, &status, 0, &usage);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        const Run r = runChild(program);
+        if (!r.ok) {
             state.SkipWithError("child failed");
             break;
         }
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        peakKb = std::max(peakKb, r.peakKb);
     }
     state.counters["peak_MiB"] = double(peakKb) / 1024.0;
 }
+
+} // namespace
+
+// The program and a minimal Qt window program started in turn, so that both see the same load
+// on the machine: their ratio is the figure that counts.
+static void BM_StartRatio(benchmark::State& state)
+{
+    double minimal = 0, tessar = 0;
+    long peakMinimal = 0, peakTessar = 0;
+    for (auto _ : state) {
+        const Run a = runChild("start_minimal");
+        const Run b = runChild("start_tessar");
+        if (!a.ok || !b.ok) {
+            state.SkipWithError("child failed");
+            break;
+        }
+        minimal += a.ms;
+        tessar += b.ms;
+        peakMinimal = std::max(peakMinimal, a.peakKb);
+        peakTessar = std::max(peakTessar, b.peakKb);
+    }
+    const double n = double(state.iterations());
+    state.counters["minimal_ms"] = minimal / n;
+    state.counters["tessar_ms"] = tessar / n;
+    state.counters["time_ratio"] = tessar / minimal;
+    state.counters["memory_ratio"] = double(peakTessar) / double(peakMinimal);
+}
+BENCHMARK(BM_StartRatio)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 static void BM_StartMinimalQt(benchmark::State& state) { runChild(state, "start_minimal"); }
 static void BM_StartTessar(benchmark::State& state) { runChild(state, "start_tessar"); }

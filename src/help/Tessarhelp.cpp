@@ -56,20 +56,6 @@ const QStringList& contactRegels()
     return regels;
 }
 
-// Each pixel combined with the button face by a bitwise AND: white becomes the button face,
-// black stays black.
-QImage EnMetKnopKleur(const QImage& bron)
-{
-    QImage beeld = bron.convertToFormat(QImage::Format_RGB32);
-    const QRgb masker = KnopKleur.rgb() | 0xff000000u;
-    for (int y = 0; y < beeld.height(); ++y) {
-        auto* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y));
-        for (int x = 0; x < beeld.width(); ++x)
-            rij[x] &= masker;
-    }
-    return beeld;
-}
-
 // The screen a line demonstration chosen in the chooser runs on.
 Screen* DemoSchermVan(const TProgramma& prog, int keuze)
 {
@@ -93,6 +79,20 @@ Screen* DemoSchermVan(const TProgramma& prog, int keuze)
 }
 
 } // namespace
+
+// Each pixel combined with the button face by a bitwise AND: white becomes the button face,
+// black stays black.
+QImage EnMetKnopKleur(const QImage& bron)
+{
+    QImage beeld = bron.convertToFormat(QImage::Format_RGB32);
+    const QRgb masker = KnopKleur.rgb() | 0xff000000u;
+    for (int y = 0; y < beeld.height(); ++y) {
+        auto* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y));
+        for (int x = 0; x < beeld.width(); ++x)
+            rij[x] &= masker;
+    }
+    return beeld;
+}
 
 THelpScherm::THelpScherm(TProgramma& p)
     : TopicScherm(p, QStringLiteral("Tessar Algebra: Aanvullende informatie"))

@@ -51,4 +51,8 @@ private:
     QPointer<Screen> verborgen_;
 };
 
+// The picture with each pixel ANDed with the button face: white becomes the button face, black
+// stays black (the program picture made from the menu's logo).
+QImage EnMetKnopKleur(const QImage& bron);
+
 } // namespace tessar
