@@ -110,4 +110,13 @@ void DemoIndeling(TGedeeld& G, QWidget* scherm, int outerWidth, PaintBox* tekstB
     drukToets->move(drukToets->x(), statusBalk->y() - 2 * m - drukToets->height());
 }
 
+void VoerStappenUit(const TagKnop& knop, bool& meteenVerder, const std::function<void(int)>& voerStapUit)
+{
+    int rest = 8;
+    do {
+        meteenVerder = false;
+        voerStapUit(knop.Tag);
+    } while (meteenVerder && --rest > 0);
+}
+
 } // namespace tessar

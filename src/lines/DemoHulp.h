@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Gedeeld.h"
 #include "math/kernel/BreukHlp.h"
 #include "math/kernel/Invoer.h"
@@ -35,6 +37,10 @@ public:
     using QPushButton::QPushButton;
     int Tag = 0;
 };
+
+// Runs the step in the Doorgaan button's Tag; a step that sets `meteenVerder` chains the next
+// one at once. The bound keeps a faulty chain from looping.
+void VoerStappenUit(const TagKnop& knop, bool& meteenVerder, const std::function<void(int)>& voerStapUit);
 
 // The slope field's empty value: sign +1 and no fraction (Noemer 0).
 inline constexpr TBreuk kGeenBreuk { 1, 0, 0, 0 };

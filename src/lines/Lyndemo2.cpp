@@ -260,12 +260,7 @@ void TLijnDemo2::ResetWaarden()
 
 void TLijnDemo2::DrukToetsClick()
 {
-    // A step may chain the next one at once; the guard keeps a faulty chain from looping.
-    int rest = 8;
-    do {
-        meteenVerder_ = false;
-        VoerStapUit(DrukToets->Tag);
-    } while (meteenVerder_ && --rest > 0);
+    VoerStappenUit(*DrukToets, meteenVerder_, [this](int stap) { VoerStapUit(stap); });
     TekstBox->refresh();
     GrafiekBox->refresh();
 }

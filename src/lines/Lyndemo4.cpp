@@ -307,11 +307,7 @@ void TLijnDemo4::EindClick() { closeWith(1); }
 
 void TLijnDemo4::DrukToetsClick()
 {
-    int rest = 8;
-    do {
-        meteenVerder_ = false;
-        VoerStapUit(DrukToets->Tag);
-    } while (meteenVerder_ && --rest > 0);
+    VoerStappenUit(*DrukToets, meteenVerder_, [this](int stap) { VoerStapUit(stap); });
     TekstBox->refresh();
     GrafiekBox->refresh();
 }

@@ -156,11 +156,7 @@ void TLijnDemo5::EindClick() { closeWith(1); }
 void TLijnDemo5::DrukToetsClick()
 {
     TangensImage->hide();
-    int rest = 8;
-    do {
-        meteenVerder_ = false;
-        VoerStapUit(DrukToets->Tag);
-    } while (meteenVerder_ && --rest > 0);
+    VoerStappenUit(*DrukToets, meteenVerder_, [this](int stap) { VoerStapUit(stap); });
     TekstBox->refresh();
     GrafiekBox->refresh();
 }
