@@ -4,6 +4,7 @@
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Wiskhulp.h"
 #include "platform/Controls.h"
+#include "platform/Screen.h"
 
 #include <cmath>
 
@@ -117,6 +118,20 @@ void VoerStappenUit(const TagKnop& knop, bool& meteenVerder, const std::function
         meteenVerder = false;
         voerStapUit(knop.Tag);
     } while (meteenVerder && --rest > 0);
+}
+
+void MaakGetalVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volgende)> controle)
+{
+    veld->onKeyPress = [veld, controle](QChar c) -> QChar {
+        if (c == QLatin1Char('.'))
+            return QLatin1Char(',');
+        if (c == QLatin1Char('\r')) {
+            controle(veld);
+            return QChar();
+        }
+        return c;
+    };
+    scherm.setExitHandler(veld, std::move(controle));
 }
 
 } // namespace tessar

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/Gedeeld.h"
 #include "math/kernel/BreukHlp.h"
 #include "math/kernel/Invoer.h"
@@ -10,13 +8,16 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
 
 namespace tessar {
 
+class Edit;
 class PaintBox;
+class Screen;
 class Panel;
 
 // The pure colours the demonstration texts use (in a namespace of their own, so that units that
@@ -37,6 +38,10 @@ public:
     using QPushButton::QPushButton;
     int Tag = 0;
 };
+
+// A number field of a demonstration: a typed '.' becomes ',', and Enter as well as leaving the
+// field runs its check (Enter with the field itself as the control receiving the focus).
+void MaakGetalVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volgende)> controle);
 
 // Runs the step in the Doorgaan button's Tag; a step that sets `meteenVerder` chains the next
 // one at once. The bound keeps a faulty chain from looping.

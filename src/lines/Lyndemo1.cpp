@@ -50,16 +50,8 @@ TLijnDemo1::TLijnDemo1(TProgramma& p)
         setDesignFont(e, gewoon);
         setHint(e, QStringLiteral("Breuken zijn toegestaan!|"));
         e->setText(QStringLiteral("0"));
-        e->onKeyPress = [this, e, waarde](QChar c) -> QChar {
-            if (c == QLatin1Char('.'))
-                return QLatin1Char(',');
-            if (c == QLatin1Char('\r')) {
-                VeldExit(e, *waarde, e);
-                return QChar();
-            }
-            return c;
-        };
-        setExitHandler(e, [this, e, waarde](QWidget* volgende) { return VeldExit(e, *waarde, volgende); });
+        MaakGetalVeld(
+            *this, e, [this, e, waarde](QWidget* volgende) { return VeldExit(e, *waarde, volgende); });
         // A drawing in progress pauses for good once a field gets the focus.
         setEnterHandler(e, [this] { Timer1->stop(); });
         return e;

@@ -122,16 +122,7 @@ void TLijnDemo2::BouwInvoer()
     coordinaat(BxEdit, &Bx);
     coordinaat(ByEdit, &By);
 
-    RcEdit->onKeyPress = [this](QChar c) -> QChar {
-        if (c == QLatin1Char('.'))
-            return QLatin1Char(',');
-        if (c == QLatin1Char('\r')) {
-            RcEditExit(RcEdit);
-            return QChar();
-        }
-        return c;
-    };
-    setExitHandler(RcEdit, [this](QWidget* volgende) { return RcEditExit(volgende); });
+    MaakGetalVeld(*this, RcEdit, [this](QWidget* volgende) { return RcEditExit(volgende); });
     setEnterHandler(RcEdit, [this] { setFormHint(QStringLiteral("|Voor de RC zijn breuken toegestaan!")); });
     InputBox1->hide();
 }

@@ -183,16 +183,7 @@ Edit* TLijnDemo4::RcVeld(QWidget* ouder, const char* naam)
     e->setObjectName(QString::fromLatin1(naam));
     setDesignFont(e, Font { QStringLiteral("Arial"), 17 });
     setHint(e, kRcHint);
-    e->onKeyPress = [this, e](QChar c) -> QChar {
-        if (c == QLatin1Char('.'))
-            return QLatin1Char(',');
-        if (c == QLatin1Char('\r')) {
-            RcExit(e, e);
-            return QChar();
-        }
-        return c;
-    };
-    setExitHandler(e, [this, e](QWidget* volgende) { return RcExit(e, volgende); });
+    MaakGetalVeld(*this, e, [this, e](QWidget* volgende) { return RcExit(e, volgende); });
     setEnterHandler(e, [this, e] {
         DrukToets->Tag = e == RcEdit ? 5 : 9;
         setFormHint(QStringLiteral("|Voor de RC zijn breuken toegestaan!"));

@@ -71,16 +71,7 @@ TLijnDemo5::TLijnDemo5(TProgramma& p)
     place(RCEdit, 58, 5, 110, 26);
     setDesignFont(RCEdit, Font { QStringLiteral("Arial"), 17 });
     setHint(RCEdit, QStringLiteral("Voor de RC zijn breuken toegestaan|Voor de RC zijn breuken toegestaan!"));
-    RCEdit->onKeyPress = [this](QChar c) -> QChar {
-        if (c == QLatin1Char('.'))
-            return QLatin1Char(',');
-        if (c == QLatin1Char('\r')) {
-            RCEditExit(RCEdit);
-            return QChar();
-        }
-        return c;
-    };
-    setExitHandler(RCEdit, [this](QWidget* volgende) { return RCEditExit(volgende); });
+    MaakGetalVeld(*this, RCEdit, [this](QWidget* volgende) { return RCEditExit(volgende); });
     setEnterHandler(RCEdit, [this] {
         DrukToets->Tag = 5;
         setFormHint(QStringLiteral("|Voor de RC zijn breuken toegestaan!"));
