@@ -20,7 +20,7 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text)
         return;
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
-        qApp->property("tessarTitle").toString(), text, QMessageBox::Ok, parent);
+        QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.exec();
     if (parent)
         parent->activateWindow();
