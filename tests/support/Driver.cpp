@@ -128,6 +128,28 @@ void Driver::tab()
     processEvents();
 }
 
+void Driver::typeFocused(const QString& text, bool enter)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        ADD_FAILURE() << "no control has the focus";
+        return;
+    }
+    typeKeys(target, text);
+    processEvents();
+    if (enter)
+        key(Qt::Key_Return);
+}
+
+void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = active();
+    QTest::keyClick(target, key, modifiers);
+    processEvents();
+}
+
 QString Driver::caption() const { return active()->windowTitle(); }
 
 QString Driver::status() const
