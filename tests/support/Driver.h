@@ -26,6 +26,8 @@ inline constexpr DisplayMetrics k640 { 640, 480, 480 };
 struct Bericht {
     MessageKind soort;
     QString tekst;
+    // The informative line below the message (empty when the box has none).
+    QString uitleg;
 };
 
 // Builds the whole program headless and works it as a pupil would: open a screen the way the
