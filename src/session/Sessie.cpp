@@ -478,6 +478,8 @@ QChar TSessieScherm::InvoerVeldKeyPress(QChar c)
     return c;
 }
 
+QString TSessieScherm::InvoerUitleg() const { return kUitlegGetal; }
+
 bool TSessieScherm::InvoerVeldExit(QWidget* next)
 {
     if (!G.SessieActief || !InvoerPanel->isVisible() || !InvoerVeld->isEnabled())
@@ -487,7 +489,7 @@ bool TSessieScherm::InvoerVeldExit(QWidget* next)
     inExit_ = true;
     const QString fout = LeesInvoer();
     if (!fout.isEmpty()) {
-        showMessage(this, MessageKind::Error, fout);
+        showMessage(this, MessageKind::Error, fout, InvoerUitleg());
         inExit_ = false;
         InvoerVeld->setFocus(Qt::OtherFocusReason);
         return false;

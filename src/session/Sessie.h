@@ -149,6 +149,8 @@ protected:
     // Reads InvoerVeld; returns an empty text on success, else the message to show (the
     // protocol shows it and puts the focus back on the field).
     virtual QString LeesInvoer() = 0;
+    // The informative line shown below a refusal of LeesInvoer: what the field takes.
+    virtual QString InvoerUitleg() const;
     virtual void BeoordeelInvoer() = 0;
     virtual void ToonUitwerking() = 0;
 
