@@ -90,7 +90,7 @@ int TekenBreuk(const TBreuk& b, Bitmap& canvas, int x, int y, const QColor& kleu
         canvas.textOut(x, y, QStringLiteral("Error /0"));
         return x;
     }
-    if (b.Teken < 0) {
+    if (BreukTeken(b) < 0) {
         canvas.textOut(x, y, QStringLiteral("-"));
         x += 2 * canvas.textWidth(QStringLiteral("-"));
     }
