@@ -9,6 +9,7 @@
 #include "lines/Lyndemo2.h"
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
+#include "platform/Access.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 
@@ -39,6 +40,7 @@ void zetKnopKleur()
 TProgramma::TProgramma(const DisplayMetrics& display)
     : display_(display)
 {
+    installAccessibility();
     zetKnopKleur();
     tessarMain_ = std::make_unique<TTessarMain>(*this);
     lijnScherm2_ = std::make_unique<TLijnScherm2>(*this);
