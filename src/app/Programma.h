@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Gedeeld.h"
 #include "platform/Display.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "graphs/Grafiek1.h"
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 

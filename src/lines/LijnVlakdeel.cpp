@@ -2,8 +2,8 @@
 // ">") of each of the four relations that hold in the region.
 #include "lines/Lijnen2.h"
 
-#include "app/Gedeeld.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 

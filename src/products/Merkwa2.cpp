@@ -1,10 +1,10 @@
 #include "products/Merkwa2.h"
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "lines/Lijnen2.h"
 #include "platform/Hints.h"
 #include "products/ProdOpgaven.h"
+#include "screens/Gedeeld.h"
 
 #include <QFrame>
 

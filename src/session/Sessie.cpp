@@ -1,10 +1,10 @@
 #include "session/Sessie.h"
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
+#include "screens/Gedeeld.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "platform/Display.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
 #include "results/Uitslagen.h"
+#include "screens/Gedeeld.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas/Bitmap.h"
 #include "math/kernel/BreukHlp.h"
-#include "platform/Bitmap.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 
 #include <QFontMetrics>
 #include <QPainter>
