@@ -28,6 +28,7 @@ TSessieInstellingen ProdInstellingen()
     s.TestRegel = QStringLiteral("minstens drie thema's");
     s.OefenTitel = QStringLiteral("Kwadraten: Oefenen ");
     s.TestTitel = QStringLiteral("Kwadraten: Test ");
+    s.Onderwerp = QStringLiteral("Kwadraat en Co");
     s.Kantlijn = 10;
     s.GoedTekst = QStringLiteral("GOED !");
     s.FoutTekst = QStringLiteral("Jammer !");
