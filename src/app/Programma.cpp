@@ -9,8 +9,10 @@
 #include "lines/Lyndemo2.h"
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
+#include "platform/Access.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
+#include "results/Uitslagen.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -36,13 +38,18 @@ void zetKnopKleur()
 }
 } // namespace
 
-TProgramma::TProgramma(const DisplayMetrics& display)
+TProgramma::TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen)
     : display_(display)
+    , uitslagen_(uitslagen)
 {
+    installAccessibility();
     zetKnopKleur();
     tessarMain_ = std::make_unique<TTessarMain>(*this);
+    if (uitslagen_)
+        uitslagen_->Schaal = G.Schaal;
     neemMenuOp();
     lijnScherm2_ = std::make_unique<TLijnScherm2>(omgeving_);
+    lijnScherm2_->ZetVerslaggever(uitslagen_);
     neemBordenOp();
 }
 
@@ -100,9 +107,23 @@ TLijnDemo1& TProgramma::LijnDemo1() { return maak(lijnDemo1_); }
 TLijnDemo2& TProgramma::LijnDemo2() { return maak(lijnDemo2_); }
 TLijnDemo4& TProgramma::LijnDemo4() { return maak(lijnDemo4_); }
 TLijnDemo5& TProgramma::LijnDemo5() { return maak(lijnDemo5_); }
-TProdScherm2& TProgramma::ProdScherm2() { return maak(prodScherm2_); }
+TProdScherm2& TProgramma::ProdScherm2()
+{
+    if (!prodScherm2_) {
+        maak(prodScherm2_);
+        prodScherm2_->ZetVerslaggever(uitslagen_);
+    }
+    return *prodScherm2_;
+}
 TProdScherm1& TProgramma::ProdScherm1() { return maak(prodScherm1_); }
-TGrafScherm& TProgramma::GrafScherm() { return maak(grafScherm_); }
+TGrafScherm& TProgramma::GrafScherm()
+{
+    if (!grafScherm_) {
+        maak(grafScherm_);
+        grafScherm_->ZetVerslaggever(uitslagen_);
+    }
+    return *grafScherm_;
+}
 THelpScherm& TProgramma::HelpScherm() { return maak(helpScherm_); }
 
 Screen& TProgramma::Scherm(SchermId id)

@@ -25,6 +25,7 @@ class TProdScherm1;
 class TProdScherm2;
 class TGrafScherm;
 class THelpScherm;
+class TUitslagen;
 
 // The whole program: the shared state and the eleven screens, all hidden at first. The menu
 // and the lines practice screen (which sizes the shared boards) are made at start and fill the
@@ -35,7 +36,8 @@ class TProgramma : public TNavigatie {
 public:
     static inline const QString Titel = QStringLiteral("Veltrum, Tessar Algebra");
 
-    explicit TProgramma(const DisplayMetrics& display);
+    // `uitslagen` keeps the results of the sessions (none: nothing is kept, no name is asked).
+    explicit TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen = nullptr);
     ~TProgramma() override;
     TProgramma(const TProgramma&) = delete;
     TProgramma& operator=(const TProgramma&) = delete;
@@ -44,6 +46,7 @@ public:
     void Start(std::function<void()> onEnd = {});
 
     const DisplayMetrics& Display() const { return display_; }
+    TUitslagen* Uitslagen() const { return uitslagen_; }
     TGedeeld G;
     HintRouter Hints;
     const TStartgegevens& Startgegevens() const { return start_; }
@@ -76,6 +79,7 @@ private:
     template <class T> T& maak(std::unique_ptr<T>& scherm);
 
     DisplayMetrics display_;
+    TUitslagen* uitslagen_ = nullptr;
     TStartgegevens start_;
     TOmgeving omgeving_ { G, Hints, *this, start_ };
     std::unique_ptr<TTessarMain> tessarMain_;
