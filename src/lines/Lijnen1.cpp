@@ -12,8 +12,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 
 constexpr int kTimerInterval = 2000;
@@ -51,7 +49,7 @@ TLijnScherm1::TLijnScherm1(TOmgeving& omgeving)
         auto* g = new QGroupBox(titel, ouder);
         g->setObjectName(QString::fromLatin1(naam));
         place(g, x, y, w, h);
-        setDesignFont(g, Font { QStringLiteral("Arial"), 15, true, false, kleur });
+        setDesignFont(g, Font { .pixelSize = 15, .bold = true, .colour = kleur });
         setTextColour(g, kleur);
         return g;
     };
@@ -60,7 +58,7 @@ TLijnScherm1::TLijnScherm1(TOmgeving& omgeving)
         auto* b = new QPushButton(tekst, ouder);
         b->setObjectName(QStringLiteral("Button%1").arg(nummer));
         place(b, x, y, w, 26);
-        setDesignFont(b, Font { QStringLiteral("Arial"), 15, false, false, kleur });
+        setDesignFont(b, Font { .pixelSize = 15, .colour = kleur });
         setTextColour(b, kleur);
         connect(b, &QPushButton::clicked, this, [this, nummer] { ButtonClick(nummer); });
         Buttons[size_t(nummer - 1)] = b;

@@ -15,8 +15,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 const QString kCoordinaatHint
     = QStringLiteral("Gehele waarde van -10 t/m 10|Vul hele waarde van -10 t/m 10 in.");
@@ -35,7 +33,7 @@ TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
     TekstBox = new PaintBox(this);
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
     place(TekstBox, 5, 5, 220, 349);
-    setDesignFont(TekstBox, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(TekstBox, Font { .pixelSize = 17 });
 
     GrafiekBox = new PaintBox(this);
     GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
@@ -44,7 +42,7 @@ TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
     DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
     DrukToets->setObjectName(QStringLiteral("DrukToets"));
     place(DrukToets, 5, 362, 215, 31);
-    setDesignFont(DrukToets, Font { QStringLiteral("Arial"), 17, true });
+    setDesignFont(DrukToets, Font { .pixelSize = 17, .bold = true });
     DrukToets->setAutoDefault(true);
     connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
 
@@ -56,7 +54,7 @@ TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
 
     // The text font: the box's font, smaller until the widest line fits.
     QFont f = TekstBox->font();
-    tekstFont_ = Font { f.family(), f.pixelSize(), false, false, kZwart };
+    tekstFont_ = Font { .name = f.family(), .pixelSize = f.pixelSize(), .colour = kZwart };
     Bitmap meten(1, 1);
     meten.font = tekstFont_;
     while (meten.textWidth(kBreedsteRegel) + 2 > TekstBox->width() && meten.font.pixelSize > 6)
@@ -74,7 +72,7 @@ void TLijnDemo2::BouwInvoer()
     InputBox1 = new QGroupBox(this);
     InputBox1->setObjectName(QStringLiteral("InputBox1"));
     place(InputBox1, 5, 5, 215, 78);
-    const Font veldFont { QStringLiteral("Arial"), 17 };
+    const Font veldFont { .pixelSize = 17 };
 
     auto label = [&](const char* naam, const QString& tekst, int x, int y, int w) {
         auto* l = new QLabel(tekst, InputBox1);
@@ -95,7 +93,7 @@ void TLijnDemo2::BouwInvoer()
     BLabel = label("BLabel", QStringLiteral("B (          ,          )"), 8, 44, 200);
     RCLabel = label("RCLabel", QStringLiteral("RC"), 8, 44, 34);
     LoodlijnLabel = label("LoodlijnLabel", QStringLiteral("loodlijn"), 134, 44, 78);
-    setDesignFont(LoodlijnLabel, Font { QStringLiteral("Arial"), 17, true, false, kRood });
+    setDesignFont(LoodlijnLabel, Font { .pixelSize = 17, .bold = true, .colour = kRood });
     setTextColour(LoodlijnLabel, kRood);
     AxEdit = veld("AxEdit", kCoordinaatHint);
     AyEdit = veld("AyEdit", kCoordinaatHint);

@@ -1,5 +1,7 @@
 #include "results/Stijl.h"
 
+#include "canvas/Bitmap.h"
+
 #include <QPushButton>
 
 #include <algorithm>
@@ -9,7 +11,7 @@ namespace tessar {
 
 QFont Letter(int ontwerpPixels, double schaal, bool vet)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kLettertype);
     f.setPixelSize(std::max(1, int(std::nearbyint(ontwerpPixels * schaal))));
     f.setBold(vet);
     return f;
@@ -26,7 +28,7 @@ QPushButton* Knop(QWidget* ouder, const QString& naam, const QString& tekst, dou
 
 QFont BladLetter()
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kLettertype);
     f.setPointSizeF(10.5);
     return f;
 }

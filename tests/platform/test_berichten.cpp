@@ -1,8 +1,8 @@
 // Message boxes as the pupil sees them: the screen's font size, the informative line in a part
 // of its own, and the keys that close them.
 
-#include "screens/Gedeeld.h"
 #include "lines/Lijnen2.h"
+#include "screens/Gedeeld.h"
 #include "support/Driver.h"
 
 #include <QApplication>
