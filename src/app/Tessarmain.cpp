@@ -11,6 +11,7 @@
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
 #include "screens/Kleuren.h"
+#include "screens/Modi.h"
 
 namespace tessar {
 
@@ -137,33 +138,33 @@ void TTessarMain::bouw()
         toonTopic(prog.LijnScherm1(), -10, 10, -10, 10);
     });
     connect(LijnOefenButton, &QPushButton::clicked, this, [this] {
-        prog.LijnScherm2().Tag = 0;
+        prog.LijnScherm2().Tag = modus::kOefenen;
         toonTopic(prog.LijnScherm2(), -10, 10, -10, 10);
     });
     connect(LijnTestButton, &QPushButton::clicked, this, [this] {
-        prog.LijnScherm2().Tag = 10;
+        prog.LijnScherm2().Tag = modus::kTest;
         toonTest(prog.LijnScherm2(), -10, 10, -10, 10);
     });
     connect(KwadDemoButton, &QPushButton::clicked, this,
         [this] { toonTopic(prog.ProdScherm1(), -50, 50, -50, 50); });
     connect(KwadOefenButton, &QPushButton::clicked, this, [this] {
-        prog.ProdScherm2().Tag = 0;
+        prog.ProdScherm2().Tag = modus::kOefenen;
         toonTopic(prog.ProdScherm2(), -10, 10, -10, 10);
     });
     connect(KwadTestButton, &QPushButton::clicked, this, [this] {
-        prog.ProdScherm2().Tag = 10;
+        prog.ProdScherm2().Tag = modus::kTest;
         toonTest(prog.ProdScherm2(), -10, 10, -10, 10);
     });
     connect(GrafDemoButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = 0;
+        prog.GrafScherm().Tag = modus::kGrafDemo;
         toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
     });
     connect(GrafOefButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = 10;
+        prog.GrafScherm().Tag = modus::kGrafOefenen;
         toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
     });
     connect(GrafTestButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = 20;
+        prog.GrafScherm().Tag = modus::kGrafTest;
         toonTest(prog.GrafScherm(), -10, 10, -10, 10);
     });
 }

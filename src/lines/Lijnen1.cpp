@@ -7,6 +7,7 @@
 #include "lines/Lyndemo5.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
+#include "screens/Modi.h"
 #include "screens/Navigatie.h"
 #include "screens/Startgegevens.h"
 
@@ -26,13 +27,13 @@ struct Keuze {
 // What each button opens: the caption and Tag given to the demonstration screen.
 const std::array<Keuze, 9> kKeuzes { {
     { "Demonstratie: formule bekend; met tabel", 0 },
-    { "Demonstratie: formule onbekend; y-as methode", 0 },
-    { "Demonstratie: formule onbekend; invul-methode", 10 },
-    { "Demonstratie: formule onbekend; schuifmethode", 60 },
-    { "Demonstratie: formule onbekend; twee punten bekend", 100 },
-    { "Demonstratie: formule onbekend; punt en loodlijn", 20 },
-    { "Demonstratie: lijnenbundel door vast punt", 0 },
-    { "Demonstratie: lijnenbundel met vaste richting", 10 },
+    { "Demonstratie: formule onbekend; y-as methode", modus::kYAs },
+    { "Demonstratie: formule onbekend; invul-methode", modus::kInvul },
+    { "Demonstratie: formule onbekend; schuifmethode", modus::kSchuif },
+    { "Demonstratie: formule onbekend; twee punten bekend", modus::kTweePunten },
+    { "Demonstratie: formule onbekend; punt en loodlijn", modus::kLoodlijn },
+    { "Demonstratie: lijnenbundel door vast punt", modus::kVastPunt },
+    { "Demonstratie: lijnenbundel met vaste richting", modus::kVasteRichting },
     { "Demonstratie: rc en hellingshoek", 0 },
 } };
 

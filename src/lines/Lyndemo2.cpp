@@ -5,6 +5,7 @@
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "screens/Gedeeld.h"
+#include "screens/Modi.h"
 #include "screens/Navigatie.h"
 #include "screens/Startgegevens.h"
 
@@ -130,17 +131,20 @@ void TLijnDemo2::PlaatsInvoerVelden()
         veld->setGeometry(x, rij->y(), blanco, h);
 }
 
-int TLijnDemo2::HelpContext() const { return Navigatie.Scherm(SchermId::LijnScherm1).Tag == 5 ? 3 : 2; }
+int TLijnDemo2::HelpContext() const
+{
+    return Navigatie.Scherm(SchermId::LijnScherm1).Tag == modus::kKeuzeTweePunten ? 3 : 2;
+}
 
 TLijnDemo2::Methode TLijnDemo2::HuidigeMethode() const
 {
-    if (Tag >= 100)
+    if (Tag >= modus::kTweePunten)
         return Methode::TweePunten;
-    if (Tag >= 60)
+    if (Tag >= modus::kSchuif)
         return Methode::Schuif;
-    if (Tag >= 20)
+    if (Tag >= modus::kLoodlijn)
         return Methode::Loodlijn;
-    if (Tag >= 10)
+    if (Tag >= modus::kInvul)
         return Methode::Invul;
     return Methode::YAs;
 }
@@ -158,8 +162,8 @@ void TLijnDemo2::FormActivate()
     Focus(DrukToets);
     ResetWaarden();
 
-    LoodlijnLabel->setVisible(Tag >= 20 && Tag <= 50);
-    const bool tweePunten = Tag >= 100;
+    LoodlijnLabel->setVisible(Tag >= modus::kLoodlijn && Tag <= 50);
+    const bool tweePunten = Tag >= modus::kTweePunten;
     BLabel->setVisible(tweePunten);
     BxEdit->setVisible(tweePunten);
     ByEdit->setVisible(tweePunten);
@@ -552,7 +556,7 @@ Edit* TLijnDemo2::VolgendVeld(Edit* veld) const
     if (veld == AxEdit)
         return AyEdit;
     if (veld == AyEdit)
-        return Tag >= 100 ? BxEdit : RcEdit;
+        return Tag >= modus::kTweePunten ? BxEdit : RcEdit;
     if (veld == BxEdit)
         return ByEdit;
     return AxEdit;

@@ -3,6 +3,7 @@
 #include "platform/Hints.h"
 #include "products/ProdOpgaven.h"
 #include "screens/Gedeeld.h"
+#include "screens/Modi.h"
 
 #include <QFrame>
 
@@ -13,8 +14,8 @@ namespace {
 TSessieInstellingen ProdInstellingen()
 {
     TSessieInstellingen s;
-    s.OefenTag = 0;
-    s.TestTag = 10;
+    s.OefenTag = modus::kOefenen;
+    s.TestTag = modus::kTest;
     s.DemoTag = -1;
     s.AantalThemas = 6;
     s.MinimumOefen = 1;
