@@ -163,7 +163,7 @@ QPushButton* TTessarMain::topicKnop(QGroupBox* groep, int rij, const QString& na
     auto* knop = new QPushButton(tekst, groep);
     knop->setObjectName(naam);
     knop->setAccessibleName(QString(tekst).replace(QStringLiteral("&&"), QStringLiteral("&")));
-    place(knop, (kGroepBreedte - 190) / 2, 22 + 50 * rij, 190, 45);
+    place(knop, (kGroepBreedte - 199) / 2, 22 + 50 * rij, 199, 45);
     setDesignFont(knop, Font { QStringLiteral("Arial"), 17 });
     setTextColour(knop, Qt::black);
     return knop;

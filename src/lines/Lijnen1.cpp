@@ -127,6 +127,9 @@ void TLijnScherm1::BouwSticker()
         ++sticker.font.pixelSize;
     if (sticker.font.pixelSize > 1)
         --sticker.font.pixelSize;
+    // A small screen starts above that size: shrink until the line fits.
+    while (sticker.textWidth(langste) + 2 * G.Marge >= w && sticker.font.pixelSize > 1)
+        --sticker.font.pixelSize;
 
     const auto regel = [&](const QString& tekst, double top) {
         sticker.textOut((w - sticker.textWidth(tekst)) / 2, int(Round(top)), tekst);
@@ -136,6 +139,7 @@ void TLijnScherm1::BouwSticker()
     regel(langste, 1.75 * G.RegelHoogte);
 
     KiesDemoImage->setPicture(sticker.image());
+    Sticker = sticker;
 }
 
 void TLijnScherm1::Indeling()

@@ -28,6 +28,8 @@ public:
     std::array<QPushButton*, 9> Buttons {};
     PaintBox* GrafiekBox = nullptr;
     ImageBox* KiesDemoImage = nullptr;
+    // The sticker's picture with the texts it shows.
+    Bitmap Sticker;
     QTimer* LijnTimer = nullptr;
     // Lines drawn since the plane was last cleared (the timer's own counter).
     int LijnTimerTag = 0;

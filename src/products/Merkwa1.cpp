@@ -113,6 +113,9 @@ QImage MaakKiesDemoSticker(TGedeeld& G, int fontPixels)
         ++s.font.pixelSize;
     if (s.font.pixelSize > 1)
         --s.font.pixelSize;
+    // A small screen starts above that size: shrink until the line fits.
+    while (s.textWidth(langste) + 2 * G.Marge >= s.width() && s.font.pixelSize > 1)
+        --s.font.pixelSize;
     const auto regel
         = [&](const QString& t, int top) { s.textOut((s.width() - s.textWidth(t)) / 2, top, t); };
     regel(QStringLiteral("Kies een"), int(Round(0.25 * G.RegelHoogte)));
@@ -386,7 +389,9 @@ void TProdScherm1::ProdTimerTimer()
     bord.brush.style = BrushStyle::Solid;
     bord.brush.colour = kleur;
     bord.font.colour = (G.vlak.KleurNr == 1 || G.vlak.KleurNr == 7) ? Wit : Zwart;
-    const int x = G.toeval.Random(bord.width() - bord.textWidth(tekst) - 10) + 5;
+    // Where the screen is too narrow for the whole board, the formula stays in the part it shows.
+    const int breedte = std::min(bord.width(), clientWidth() - GrafiekBox->x() - G.GrafiekLinks);
+    const int x = G.toeval.Random(breedte - bord.textWidth(tekst) - 10) + 5;
     const int y = G.toeval.Random(bord.height() - bord.textHeight(tekst) - 10) + 5;
     bord.textOut(x, y, tekst);
     bord.brush.style = BrushStyle::Solid;

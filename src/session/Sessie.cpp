@@ -303,6 +303,10 @@ void TSessieScherm::ToonKeuze()
     GebruikPanel->hide();
     ContinueButton->hide();
     StartButton->show();
+    // The theme list hides the whole plane under it, also where the plane reaches past its edge.
+    const int vlakRechts = std::min(clientWidth(), GrafiekBox->x() + G.GrafiekLinks + G.GrafiekBord.width());
+    if (KeuzeBox->x() + KeuzeBox->width() < vlakRechts)
+        KeuzeBox->resize(vlakRechts - KeuzeBox->x(), KeuzeBox->height());
     KeuzeBox->show();
 
     G.TekstX = S.Kantlijn;
