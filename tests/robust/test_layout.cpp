@@ -628,11 +628,12 @@ void Lijndemonstraties(Driver& d, Keuring& k, bool elkeStap)
     d.click(QStringLiteral("Eind"));
 }
 
-// The products chooser writes formulas at random places: many ticks, each audited.
+// The products chooser writes formulas at random places: enough ticks, each audited, to reach
+// every edge of its board.
 void Productkiezer(Driver& d, Keuring& k)
 {
     d.click(QStringLiteral("KwadDemoButton"));
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 150; ++i) {
         Tik(d);
         k.keurBorden(d, QStringLiteral("kiezer tik %1").arg(i + 1));
     }
