@@ -85,13 +85,13 @@ TEST_P(Rooster, GridStepAndScaleNumbers)
             continue;
         }
         // A number at the end of an axis that would run into its letter stands across the axis.
-        if (t.rect.y() == rij || t.rect.bottom() + 1 == v.PixelY(b, 0) - 2) {
+        if (t.rect.y() == rij || t.rect.bottom() + 1 == v.PixelY(b, 0.3L) - 2) {
             xs.insert(t.text);
             // Centred on its tick.
             EXPECT_LE(std::abs(t.rect.center().x() - v.PixelX(b, t.text.toInt())), 1) << t.text.toStdString();
         } else {
             ys.insert(t.text);
-            if (t.rect.left() != v.PixelX(b, 0) + 4)
+            if (t.rect.left() != v.PixelX(b, 0.3L) + b.textWidth(QStringLiteral(" ")))
                 EXPECT_EQ(t.rect.right() + 1, v.PixelX(b, 0) - 2) << t.text.toStdString();
         }
         for (const TextEntry& letter : b.texts())

@@ -189,13 +189,15 @@ void Vlak::TekenSchaalGetallen(Bitmap& bord)
             const QString t = QString::number(n);
             const int32_t links = PixelX(bord, n) - bord.textWidth(t) / 2;
             const bool botst = n > 0 && links + bord.textWidth(t) >= xLetter;
-            bord.textOut(links, botst ? PixelY(bord, 0) - bord.textHeight(t) - 2 : rij, t);
+            bord.textOut(links, botst ? PixelY(bord, kTickBoven) - bord.textHeight(t) - 2 : rij, t);
         }
         const int32_t m = i * ky;
         if (YMin < m && m < YMax && m != 0) {
             const QString t = QString::number(m);
             const bool botst = XMin != 0 && m > 0 && PixelY(bord, m) - half < yLetter;
-            bord.textOut(botst ? PixelX(bord, 0) + 4 : kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
+            bord.textOut(botst ? PixelX(bord, kTickBoven) + bord.textWidth(QStringLiteral(" "))
+                               : kolom - bord.textWidth(t),
+                PixelY(bord, m) - half, t);
         }
     }
 }
@@ -221,11 +223,12 @@ void Vlak::TekenAssenSober(Bitmap& bord)
     // numbers at those ends go on the other side of their axis.
     if (XMax - 1 != 0) {
         const QString t = QString::number(XMax - 1);
-        bord.textOut(
-            PixelX(bord, XMax - 1) - bord.textWidth(t) / 2, PixelY(bord, 0) - bord.textHeight(t) - 2, t);
+        bord.textOut(PixelX(bord, XMax - 1) - bord.textWidth(t) / 2,
+            PixelY(bord, kTickBoven) - bord.textHeight(t) - 2, t);
     }
     if (YMax - 1 != 0)
-        bord.textOut(PixelX(bord, 0) + 4, PixelY(bord, YMax - 1) - half, QString::number(YMax - 1));
+        bord.textOut(PixelX(bord, kTickBoven) + bord.textWidth(QStringLiteral(" ")),
+            PixelY(bord, YMax - 1) - half, QString::number(YMax - 1));
     if (YMin + 1 != 0)
         yGetal(YMin + 1);
     tekenLetters(bord);
