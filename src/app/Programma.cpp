@@ -10,11 +10,11 @@
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
 #include "products/Merkwa1.h"
+#include "platform/Style.h"
 #include "products/Merkwa2.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 
 namespace tessar {
 
@@ -26,8 +26,7 @@ void zetKnopKleur()
     if (gedaan)
         return;
     gedaan = true;
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(createToolkitStyle());
     QPalette pal = QApplication::palette();
     pal.setColor(QPalette::Button, KnopKleur);
     pal.setColor(QPalette::Window, KnopKleur);
