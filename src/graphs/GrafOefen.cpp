@@ -1,8 +1,8 @@
-#include "app/Gedeeld.h"
 #include "graphs/Grafiek1.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "lines/Lijnen2.h"
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "app/Tessarmain.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 

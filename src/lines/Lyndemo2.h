@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/TopicScherm.h"
 #include "lines/DemoHulp.h"
 #include "math/kernel/BreukHlp.h"
+#include "screens/TopicScherm.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Access.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -79,15 +81,15 @@ void PaintBox::setSource(const Bitmap* bitmap, QPoint offset)
 void PaintBox::refresh()
 {
     if (source_)
-        setAccessibleDescription(source_->allText());
+        setAccessibleDescription(spokenText(*source_));
     update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
-    // Screen readers hear what the board shows now: its texts, in the order they were written.
+    // Screen readers hear what the board shows now, in lines of words.
     if (source_) {
-        const QString tekst = source_->allText();
+        const QString tekst = spokenText(*source_);
         if (tekst != accessibleDescription())
             setAccessibleDescription(tekst);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -20,9 +20,27 @@ Driver::Driver(const DisplayMetrics& display, uint32_t seed)
     processEvents();
 }
 
+Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_t seed)
+{
+    handler_ = std::make_unique<ScopedMessageHandler>([this](MessageKind kind, const QString& text) {
+        messages_.push_back({ kind, text });
+    });
+    TUitslagVragen vragen;
+    vragen.VraagNaam = [](QWidget*, const TLeerling&) { return std::optional<TLeerling>(); };
+    vragen.Bevestig = [](QWidget*, const QString&) { return false; };
+    vragen.KiesBestand = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    vragen.KiesPrinter = [](QWidget*, QPrinter&) { return false; };
+    uitslagen_ = std::make_unique<TUitslagen>(uitslagPad, std::move(vragen));
+    prog_ = std::make_unique<TProgramma>(display, uitslagen_.get());
+    prog_->G.toeval.ZetVasteSeed(seed);
+    prog_->Start();
+    processEvents();
+}
+
 Driver::~Driver()
 {
     prog_.reset();
+    uitslagen_.reset();
     handler_.reset();
 }
 

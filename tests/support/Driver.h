@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "platform/Display.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
+#include "results/Uitslagen.h"
+#include "screens/Gedeeld.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -36,9 +37,14 @@ struct Bericht {
 class Driver {
 public:
     explicit Driver(const DisplayMetrics& display = k1024TaakBalk, uint32_t seed = 12345);
+    // A program that keeps its results in the database file `uitslagPad` (a test's temporary
+    // folder). Its questions are answered without a dialog: no name, no confirmation, no file.
+    Driver(const QString& uitslagPad, const DisplayMetrics& display = k1024TaakBalk, uint32_t seed = 12345);
     ~Driver();
 
     TProgramma& prog() { return *prog_; }
+    // The program's results (null when it keeps none).
+    TUitslagen* uitslagen() { return uitslagen_.get(); }
     TGedeeld& G() { return prog_->G; }
 
     // The screen on top: the open modal screen, else the menu.
@@ -89,6 +95,7 @@ public:
 private:
     std::unique_ptr<ScopedMessageHandler> handler_;
     std::vector<Bericht> messages_;
+    std::unique_ptr<TUitslagen> uitslagen_;
     std::unique_ptr<TProgramma> prog_;
 };
 

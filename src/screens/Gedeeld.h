@@ -1,8 +1,8 @@
 #pragma once
 
+#include "canvas/Bitmap.h"
 #include "math/drawing/LynAddIn.h"
 #include "math/kernel/Wiskhulp.h"
-#include "platform/Bitmap.h"
 
 #include <QColor>
 #include <QString>
