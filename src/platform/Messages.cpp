@@ -53,6 +53,13 @@ ScopedMessageHandler::ScopedMessageHandler(MessageHandler handler)
     currentHandler() = std::move(handler);
 }
 
+ScopedMessageHandler::ScopedMessageHandler(std::function<void(MessageKind, const QString&)> handler)
+    : ScopedMessageHandler(handler
+            ? MessageHandler([h = std::move(handler)](const Message& m) { h(m.kind, m.text); })
+            : MessageHandler())
+{
+}
+
 ScopedMessageHandler::~ScopedMessageHandler() { currentHandler() = std::move(previous_); }
 
 } // namespace tessar
