@@ -11,12 +11,12 @@
 #include "lines/Lyndemo5.h"
 #include "platform/Access.h"
 #include "products/Merkwa1.h"
+#include "platform/Style.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 
 namespace tessar {
 
@@ -28,8 +28,7 @@ void zetKnopKleur()
     if (gedaan)
         return;
     gedaan = true;
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(createToolkitStyle());
     QPalette pal = QApplication::palette();
     pal.setColor(QPalette::Button, KnopKleur);
     pal.setColor(QPalette::Window, KnopKleur);

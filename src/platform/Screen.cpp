@@ -118,9 +118,12 @@ void Screen::closeEvent(QCloseEvent* event)
 
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    // Escape does not close a screen; only Einde or the title bar does.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (onEscape) {
+            const auto handler = onEscape;
+            handler();
+        }
         return;
     }
     // Enter presses the focused button, as Space does, so the keyboard alone suffices.

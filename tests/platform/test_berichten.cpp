@@ -1,8 +1,8 @@
 // Message boxes as the pupil sees them: the screen's font size, the informative line in a part
 // of its own, and the keys that close them.
 
-#include "screens/Gedeeld.h"
 #include "lines/Lijnen2.h"
+#include "screens/Gedeeld.h"
 #include "support/Driver.h"
 
 #include <QApplication>
@@ -36,7 +36,7 @@ GezienBericht ToonFout(Driver& d, Qt::Key toets)
     d.click(d.find<QCheckBox>(QStringLiteral("CheckBox1")));
     d.click("StartButton");
     GezienBericht gezien;
-    ScopedMessageHandler echteBox({});
+    ScopedMessageHandler echteBox { MessageHandler() };
     // Closes a box the key left open, so the test ends (and fails).
     QTimer vangnet;
     vangnet.setSingleShot(true);

@@ -12,8 +12,9 @@ namespace tessar::test {
 
 Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>(
-        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
+    handler_ = std::make_unique<ScopedMessageHandler>([this](const Message& m) {
+        messages_.push_back({ m.kind, m.text, m.informative });
+    });
     prog_ = std::make_unique<TProgramma>(display);
     prog_->G.toeval.ZetVasteSeed(seed);
     prog_->Start();
@@ -22,8 +23,9 @@ Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 
 Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>(
-        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
+    handler_ = std::make_unique<ScopedMessageHandler>([this](const Message& m) {
+        messages_.push_back({ m.kind, m.text, m.informative });
+    });
     TUitslagVragen vragen;
     vragen.VraagNaam = [](QWidget*, const TLeerling&) { return std::optional<TLeerling>(); };
     vragen.Bevestig = [](QWidget*, const QString&) { return false; };
