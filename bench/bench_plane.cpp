@@ -1,5 +1,5 @@
-#include "app/Gedeeld.h"
 #include "math/drawing/LynAddIn.h"
+#include "screens/Gedeeld.h"
 
 #include <QGuiApplication>
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes the README's screenshots (docs/*.png) at 1024 x 768 under a virtual X display.
+# Makes the README's screenshots (docs/*.png, or into the folder given) at 1024 x 768 under a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TESSAR_NEEDS_SCREENSHOTS=1 scripts/setup.sh
 cmake --preset test >/dev/null
 cmake --build --preset test --target tessar_screenshots
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1024x768x24" build/test/tests/tessar_screenshots docs
+# The pictures go into the folder given as the first argument (docs when none is given).
+ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1024x768x24" build/test/tests/tessar_screenshots "${1:-docs}"

@@ -1,9 +1,9 @@
-#include "app/Gedeeld.h"
 #include "graphs/Grafiek1.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
+#include "screens/Gedeeld.h"
 
 #include <QApplication>
 #include <QPainter>

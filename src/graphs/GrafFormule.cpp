@@ -1,7 +1,7 @@
-#include "app/Gedeeld.h"
 #include "graphs/Grafieken.h"
 #include "math/drawing/Typeset.h"
 #include "math/kernel/Getallen.h"
+#include "screens/Gedeeld.h"
 
 #include <cmath>
 

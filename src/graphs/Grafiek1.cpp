@@ -1,9 +1,9 @@
 #include "graphs/Grafiek1.h"
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 
@@ -55,6 +55,7 @@ TSessieInstellingen TGrafScherm::GrafInstellingen()
     s.OefenTitel = QStringLiteral("Verwante Grafieken: Oefenen ");
     s.TestTitel = QStringLiteral("Verwante Grafieken: Formule-Zoek-Test ");
     s.DemoTitel = QStringLiteral("Verwante Grafieken: Demonstratie ");
+    s.Onderwerp = QStringLiteral("Verwante Grafieken");
     s.Kantlijn = 5;
     s.GoedTekst = QStringLiteral("GOED !");
     s.FoutTekst = QStringLiteral("Jammer !");

@@ -1,6 +1,6 @@
 #include "graphs/Grafieken.h"
 
-#include "app/Gedeeld.h"
+#include "screens/Gedeeld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Gedeeld.h"
 #include "math/kernel/BreukHlp.h"
 #include "math/kernel/Invoer.h"
+#include "screens/Gedeeld.h"
 
 #include <QColor>
 #include <QPushButton>

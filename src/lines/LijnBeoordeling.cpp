@@ -1,9 +1,9 @@
 // Themes 1 to 14: reading the typed answer, asking a second input, judging, worked answer.
 #include "lines/Lijnen2.h"
 
-#include "app/Gedeeld.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
+#include "screens/Gedeeld.h"
 
 #include <cmath>
 

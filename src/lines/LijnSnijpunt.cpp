@@ -1,8 +1,8 @@
 // Themes 9 to 14: two lines, a blue and a red one; their intersection point or their angle.
 #include "lines/Lijnen2.h"
 
-#include "app/Gedeeld.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 #include <cmath>
 #include <numbers>

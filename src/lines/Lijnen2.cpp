@@ -1,10 +1,10 @@
 #include "lines/Lijnen2.h"
 
-#include "app/Gedeeld.h"
 #include "app/Programma.h"
 #include "app/Tessarmain.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 
@@ -147,6 +147,8 @@ void TLijnScherm2::ToonOpgave()
 }
 
 QString TLijnScherm2::LeesInvoer() { return G.Thema == kVlakThema ? LeesVlakInvoer() : LeesLijnInvoer(); }
+
+QString TLijnScherm2::InvoerUitleg() const { return G.Thema == kVlakThema ? QString() : kUitlegGetal; }
 
 void TLijnScherm2::BeoordeelInvoer()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TopicScherm.h"
 #include "lines/DemoHulp.h"
+#include "screens/TopicScherm.h"
 
 #include <QLabel>
 #include <QTimer>

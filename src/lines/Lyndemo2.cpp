@@ -533,9 +533,9 @@ void TLijnDemo2::Focus(QWidget* w)
     w->setFocus(Qt::OtherFocusReason);
 }
 
-void TLijnDemo2::Weiger(Edit* veld, const QString& tekst)
+void TLijnDemo2::Weiger(Edit* veld, const QString& tekst, const QString& uitleg)
 {
-    showMessage(this, MessageKind::Error, tekst);
+    showMessage(this, MessageKind::Error, tekst, uitleg);
     Focus(veld);
 }
 
@@ -566,7 +566,7 @@ bool TLijnDemo2::CoordinaatExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     waarde = 0;
     const std::optional<int32_t> v = LeesCoordinaat(veld->text());
     if (!v) {
-        Weiger(veld, QStringLiteral("Foutieve invoer!"));
+        Weiger(veld, QStringLiteral("Foutieve invoer!"), kUitlegCoordinaat);
         return false;
     }
     if (*v > 10 || *v < -10) {
@@ -592,7 +592,7 @@ bool TLijnDemo2::RcEditExit(QWidget* volgende)
     RcBreuk = kGeenBreuk;
     const std::optional<RcWaarde> rc = LeesRc(RcEdit->text());
     if (!rc) {
-        Weiger(RcEdit, QStringLiteral("Foutieve invoer!"));
+        Weiger(RcEdit, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         return false;
     }
     RcBreuk = rc->breuk;

@@ -206,7 +206,8 @@ bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     const std::optional<int32_t> v = LeesCoordinaat(veld->text());
     if (!v || *v > 10 || *v < -10) {
         showMessage(this, MessageKind::Error,
-            v ? QStringLiteral("Waarde tussen -10 en 10!") : QStringLiteral("Foutieve invoer!"));
+            v ? QStringLiteral("Waarde tussen -10 en 10!") : QStringLiteral("Foutieve invoer!"),
+            v ? QString() : kUitlegCoordinaat);
         Focus(veld);
         return false;
     }
@@ -244,7 +245,7 @@ bool TLijnDemo4::RcExit(Edit* veld, QWidget* volgende)
     rcBreuk = kGeenBreuk;
     const std::optional<RcWaarde> v = LeesRc(veld->text());
     if (!v) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"));
+        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         Focus(veld);
         return false;
     }

@@ -328,7 +328,7 @@ bool TLijnDemo5::RCEditExit(QWidget* volgende)
     DemoRC = kGeenBreuk;
     const std::optional<RcWaarde> rc = LeesRc(RCEdit->text());
     if (!rc) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"));
+        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         Focus(RCEdit);
         return false;
     }

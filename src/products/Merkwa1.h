@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TopicScherm.h"
+#include "screens/TopicScherm.h"
 
 #include <QChar>
 #include <QTimer>

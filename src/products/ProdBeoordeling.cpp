@@ -1,9 +1,9 @@
 #include "products/ProdBeoordeling.h"
 
-#include "app/Gedeeld.h"
 #include "math/kernel/Getallen.h"
 #include "products/ProdOpgaven.h"
 #include "products/ProdVragen.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 

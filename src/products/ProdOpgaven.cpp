@@ -1,8 +1,8 @@
 #include "products/ProdOpgaven.h"
 
-#include "app/Gedeeld.h"
 #include "products/ProdVragen.h"
 #include "products/Rechthoek.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 

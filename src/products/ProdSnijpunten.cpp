@@ -1,8 +1,8 @@
-#include "app/Gedeeld.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Wiskhulp.h"
 #include "products/ProdOpgaven.h"
 #include "products/ProdVragen.h"
+#include "screens/Gedeeld.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "products/Rechthoek.h"
 
-#include "app/Gedeeld.h"
+#include "canvas/Bitmap.h"
 #include "math/kernel/Wiskhulp.h"
-#include "platform/Bitmap.h"
+#include "screens/Gedeeld.h"
 
 namespace tessar {
 

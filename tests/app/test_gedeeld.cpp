@@ -1,5 +1,5 @@
-#include "app/Gedeeld.h"
 #include "platform/Controls.h"
+#include "screens/Gedeeld.h"
 #include "support/Driver.h"
 
 #include <QApplication>

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Teksten, LeesBreukGoed,
         Tekst { "NulTeller", "0 0/7", { 1, 0, 0, 1 } }, Tekst { "NoemerNul", "5/0", { 1, 0, 1, 0 } },
         Tekst { "NoemerOntbreekt", "3/", { 1, 0, 1, 0 } },
         Tekst { "DrieVeldenZonderStreep", "1 2 3", { 1, 1, 1, 0 } },
-        Tekst { "GeheelRandMetBreuk", "2147483646 3/2", { 1, maxInt, 1, 2 } }),
+        Tekst { "GeheelRandMetBreuk", "2147483646 3/2", { 1, maxInt, 1, 2 } },
+        Tekst { "GrootsteGeheelMetHelft", "2147483647 1/2", { 1, maxInt, 1, 2 } },
+        Tekst { "GrootsteGeheelNoemerNul", "2147483647 5/0", { 1, maxInt, 1, 0 } }),
     Naam);
 
 // ---- LeesBreuk: refused texts; the record holds zero with the sign found so far ----
@@ -90,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Teksten, LeesBreukFout,
         Fout { "HexMetSpatie", "$1F ", 1 }, Fout { "VeldTeGroot", "99999999999", 1 },
         Fout { "NetTeGroot", "2147483648", 1 }, Fout { "KleinsteInt", "-2147483648", -1 },
         Fout { "TellerTeGroot", "1 99999999999/2", 1 }, Fout { "ReserveveldTeGroot", "1 2 99999999999/4", 1 },
-        Fout { "GeheelLooptOver", "2147483647 3/2", 1 }),
+        Fout { "GeheelLooptOver", "2147483647 3/2", 1 }, Fout { "GemengdEenEenTeGroot", "2147483647 1/1", 1 },
+        Fout { "GemengdTweeTweedeTeGroot", "2147483647 2/2", 1 },
+        Fout { "NegatiefGemengdTeGroot", "-2147483647 1/1", -1 }),
     [](const testing::TestParamInfo<Fout>& info) { return std::string(info.param.naam); });
 
 // ---- Normaliseer ----

@@ -179,6 +179,13 @@ TEST(LijnDemo2, FieldsRefuseBadInputAndKeepTheFocus)
         ASSERT_EQ(m.size(), 1u) << g.veld << " " << g.tekst;
         EXPECT_EQ(m[0].soort, MessageKind::Error);
         EXPECT_EQ(m[0].tekst, QString::fromUtf8(g.bericht));
+        // Below "Foutieve invoer!" the box says what the field takes; the range message needs no line.
+        const bool coordinaat = QString::fromLatin1(g.veld) != QLatin1String("RcEdit");
+        EXPECT_EQ(m[0].uitleg,
+            m[0].tekst != QLatin1String("Foutieve invoer!") ? QString()
+                : coordinaat                                ? kUitlegCoordinaat
+                                                            : kUitlegGetal)
+            << g.veld << " " << g.tekst;
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(g.veld));
         // Doorgaan is refused as well: the field keeps the focus and no step is performed.
         Doorgaan(d);

@@ -134,6 +134,7 @@ TEST(LijnDemo5, RefusedSlopesKeepTheFocus)
         const auto m = d.takeMessages();
         ASSERT_EQ(m.size(), 1u) << fout;
         EXPECT_EQ(m[0].tekst, QStringLiteral("Foutieve invoer!"));
+        EXPECT_EQ(m[0].uitleg, kUitlegGetal);
         EXPECT_EQ(m[0].soort, MessageKind::Error);
         EXPECT_EQ(QApplication::focusWidget(), s.RCEdit);
         EXPECT_EQ(s.DrukToets->Tag, 5);

@@ -2,10 +2,10 @@
 
 // Opening the products practice through the menu with a seed that yields a wanted first item.
 
-#include "app/Gedeeld.h"
 #include "math/kernel/Wiskhulp.h"
 #include "products/Merkwa2.h"
 #include "products/ProdVragen.h"
+#include "screens/Gedeeld.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>

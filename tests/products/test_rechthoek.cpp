@@ -1,7 +1,7 @@
 // The rectangle figures of the products screens, through their pixels.
 
-#include "app/Gedeeld.h"
 #include "products/Rechthoek.h"
+#include "screens/Gedeeld.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas/Bitmap.h"
 #include "math/kernel/BreukHlp.h"
-#include "platform/Bitmap.h"
 
 #include <QColor>
 #include <QString>
@@ -28,5 +28,10 @@ int TekenBreuk(const TBreuk& b, Bitmap& canvas, int x, int y, const QColor& kleu
 // `teller` over a bar over `noemer`, in `kleur`. Returns x + the bar width.
 int TekenBreukTekst(
     const QString& teller, const QString& noemer, Bitmap& canvas, int x, int y, const QColor& kleur);
+
+// How readers say what these routines draw: "-2 1/2" for a mixed number, "3/4" for a fraction
+// of two numbers, "p gedeeld door (x - a)" for a fraction of two terms.
+QString BreukWoorden(const TBreuk& b);
+QString DeelWoorden(const QString& teller, const QString& noemer);
 
 } // namespace tessar

@@ -27,7 +27,8 @@ struct TBreuk {
 // Reads 'n', '-n', 't/n', '-t/n', 'g t/n', '-g t/n' (and the whole-number syntax of LeesGeheel).
 // A zero or missing denominator after a slash ('5/0', '3/', '1 2 3') is accepted with Noemer 0.
 // Refused: texts outside that syntax, a numerator and denominator that are both 0 ('0/0', '/'),
-// a text without digits ('-'), and digit fields or a whole part beyond the 32-bit range.
+// a text without digits ('-'), digit fields beyond the 32-bit range, and a value whose whole
+// part is beyond it ('2147483647 1/1', '2147483647 3/2'), as the whole number 2147483648 is.
 // A refused text leaves {sign found so far, 0, 0, 1} in `b`.
 bool LeesBreuk(const std::string& tekst, TBreuk& b);
 

@@ -1,4 +1,4 @@
-#include "app/TopicScherm.h"
+#include "screens/TopicScherm.h"
 
 #include "app/Programma.h"
 #include "app/Tessarmain.h"

@@ -1,4 +1,4 @@
-#include "app/Gedeeld.h"
+#include "screens/Gedeeld.h"
 
 #include "platform/Controls.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Bitmap.h"
+#include "canvas/Bitmap.h"
 #include "support/Driver.h"
 
 #include <gtest/gtest.h>
