@@ -62,6 +62,9 @@ std::optional<TBreuk> Model(int32_t teken, Wijd teller, Wijd noemer)
     const Wijd n = noemer / d;
     if (geheel > grootste || n > grootste)
         return std::nullopt;
+    // Zero has no sign.
+    if (geheel == 0 && t == 0)
+        teken = 1;
     return TBreuk { teken, int32_t(geheel), int32_t(t), int32_t(n) };
 }
 
@@ -260,7 +263,7 @@ void ControleerRekenen(const std::string& links, const std::string& rechts)
     overloop = false;
     r = BreukMaal(p, q, overloop);
     if (pa == 0 || qa == 0)
-        VergelijkMetModel(r, overloop, TBreuk { productTeken, 0, 0, 1 });
+        VergelijkMetModel(r, overloop, TBreuk { 1, 0, 0, 1 });
     else
         VergelijkMetModel(r, overloop, Model(productTeken, (pa / g1) * (qa / g2), (an / g2) * (bn / g1)));
 
@@ -280,7 +283,7 @@ void ControleerRekenen(const std::string& links, const std::string& rechts)
     const Wijd np = Wijd(n < 0 ? -Wijd(n) : Wijd(n)) * pa;
     VergelijkMetModel(r, overloop, Model((n < 0 ? -1 : 1) * p.Teken, np, an));
 
-    const bool gelijk = p.Teken == q.Teken && pa * bn == qa * an;
+    const bool gelijk = (p.Teken == q.Teken || pa == 0) && pa * bn == qa * an;
     EIS(BreukGelijk(p, q) == gelijk);
 }
 
@@ -295,7 +298,7 @@ void ControleerRecord(const uint8_t* data)
     const auto magnitude = [](int32_t v) { return v < 0 ? -Wijd(v) : Wijd(v); };
     bool overloop = false;
     const TBreuk n = Normaliseer(b, overloop);
-    EIS(n.Teken == b.Teken);
+    EIS(n.Teken == ((b.Noemer != 0 && b.Geheel == 0 && b.Teller == 0) ? 1 : b.Teken));
     (void)BreukWaarde(b);
     (void)BreukTeken(b);
     if (b.Noemer == 0) {

@@ -235,6 +235,12 @@ bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     GrafiekBox->refresh();
     if (verder)
         Focus(DrukToets);
+    if (verder && veld == AyInput) {
+        // The last field, as the slope field of the other bundle: Doorgaan at once; the click
+        // that left the field must not make a second step.
+        DrukToetsClick();
+        return false;
+    }
     return true;
 }
 

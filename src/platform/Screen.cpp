@@ -81,7 +81,7 @@ void Screen::bringToFront()
 
 void Screen::activated()
 {
-    if (opener_ && opener_->isVisible())
+    if (opener_ && opener_->isVisible() && HidesOpener())
         opener_->hide();
     move(0, 0);
     hints_.setTarget(this, statusBar_);

@@ -83,6 +83,9 @@ protected:
     virtual void FormActivate() { }
     // Runs when the screen closes.
     virtual void FormClose() { }
+    // Whether becoming active hides the screen that opened it (every screen but the help, which
+    // hides the screen its context names).
+    virtual bool HidesOpener() const { return true; }
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
