@@ -861,6 +861,9 @@ void ControleerGeheelGetal(int32_t n)
     int32_t terug = 0;
     VERGELIJK(
         LeesGeheel(tekst, terug) && terug == n, "LeesGeheel round trip", tekst, std::to_string(terug), ref);
+    const RefUitkomst alsBreuk = Pas({ n < 0 ? -1 : 1, Grootte(n), 0, 1 });
+    bool overloop = false;
+    VERGELIJK_UITKOMST("GetalAlsBreuk", std::to_string(n), GetalAlsBreuk(n, overloop), overloop, alsBreuk);
     const int32_t a = n & 0x7fffffff;
     const int32_t b = int32_t((uint32_t(n) * 2654435761u) & 0x7fffffffu);
     const mpz_class g = gcd(mpz_class(a), mpz_class(b));
