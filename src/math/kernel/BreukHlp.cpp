@@ -50,6 +50,9 @@ WijdeBreuk NormaalWijd(int32_t teken, Wijd g, Wijd t, Wijd n)
             g += t;
             t = 0;
         }
+        // Zero has no sign.
+        if (g == 0 && t == 0)
+            teken = 1;
     }
     return { teken, g, t, n };
 }
