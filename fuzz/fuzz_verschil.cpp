@@ -315,7 +315,8 @@ struct RefBreuk {
     mpz_class g, t, n;
 };
 
-// The normal form: improper to mixed, reduced, a fraction part of one folded; n = 0 stays.
+// The normal form: improper to mixed, reduced, a fraction part of one folded, zero without a sign
+// (Teken +1); n = 0 stays.
 RefBreuk Normaal(RefBreuk b)
 {
     if (b.n != 0) {
@@ -330,6 +331,8 @@ RefBreuk Normaal(RefBreuk b)
             b.g += b.t;
             b.t = 0;
         }
+        if (b.g == 0 && b.t == 0)
+            b.teken = 1;
     }
     return b;
 }
