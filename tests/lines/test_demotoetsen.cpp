@@ -19,7 +19,7 @@ namespace {
 class DozenMetFocus {
 public:
     DozenMetFocus()
-        : handler_([this](MessageKind, const QString& tekst) { Toon(tekst); })
+        : handler_([this](const Message& m) { Toon(m.text); })
     {
     }
     QStringList berichten;
@@ -159,7 +159,7 @@ TEST(TabVolgorde, OverigeSchermen)
     EXPECT_EQ(TabKeten(d, "LijnDemoButton"),
         (QStringList { "LijnDemoButton", "LijnOefenButton", "LijnTestButton", "KwadDemoButton",
             "KwadOefenButton", "KwadTestButton", "GrafDemoButton", "GrafOefButton", "GrafTestButton", "Eind",
-            "HelpButton" }));
+            "UitslagenButton", "HelpButton" }));
     d.click("LijnDemoButton");
     QStringList knoppen;
     for (int i = 1; i <= 9; ++i)

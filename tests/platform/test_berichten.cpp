@@ -1,7 +1,7 @@
 // Message boxes as the pupil sees them: the screen's font size, the informative line in a part
 // of its own, and the keys that close them.
 
-#include "app/Gedeeld.h"
+#include "screens/Gedeeld.h"
 #include "lines/Lijnen2.h"
 #include "support/Driver.h"
 

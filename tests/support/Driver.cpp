@@ -22,9 +22,8 @@ Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 
 Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>([this](MessageKind kind, const QString& text) {
-        messages_.push_back({ kind, text });
-    });
+    handler_ = std::make_unique<ScopedMessageHandler>(
+        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
     TUitslagVragen vragen;
     vragen.VraagNaam = [](QWidget*, const TLeerling&) { return std::optional<TLeerling>(); };
     vragen.Bevestig = [](QWidget*, const QString&) { return false; };
