@@ -315,8 +315,8 @@ struct RefBreuk {
     mpz_class g, t, n;
 };
 
-// The normal form: improper to mixed, reduced, a fraction part of one folded, zero with sign
-// +1; n = 0 stays.
+// The normal form: improper to mixed, reduced, a fraction part of one folded, zero without a sign
+// (Teken +1); n = 0 stays.
 RefBreuk Normaal(RefBreuk b)
 {
     if (b.n != 0) {
@@ -811,7 +811,7 @@ void ControleerGelijk(const TBreuk& p, const TBreuk& q)
         Tekst(gelijk));
 }
 
-// A raw record: Normaliseer takes the magnitudes and keeps Teken as it is (zero excepted).
+// A raw record: Normaliseer takes the magnitudes and keeps Teken as it is.
 void ControleerRecord(const TBreuk& b)
 {
     bool overloop = false;
@@ -864,6 +864,9 @@ void ControleerGeheelGetal(int32_t n)
     int32_t terug = 0;
     VERGELIJK(
         LeesGeheel(tekst, terug) && terug == n, "LeesGeheel round trip", tekst, std::to_string(terug), ref);
+    const RefUitkomst alsBreuk = Pas({ n < 0 ? -1 : 1, Grootte(n), 0, 1 });
+    bool overloop = false;
+    VERGELIJK_UITKOMST("GetalAlsBreuk", std::to_string(n), GetalAlsBreuk(n, overloop), overloop, alsBreuk);
     const int32_t a = n & 0x7fffffff;
     const int32_t b = int32_t((uint32_t(n) * 2654435761u) & 0x7fffffffu);
     const mpz_class g = gcd(mpz_class(a), mpz_class(b));
