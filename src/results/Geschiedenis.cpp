@@ -85,7 +85,7 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     case kKlas:
         return s.Klas.simplified();
     case kDatum:
-        return s.Begin.toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+        return s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm"));
     case kOnderwerp:
         return s.Onderwerp;
     case kSoort:
@@ -175,7 +175,7 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
-    resize(int(820 * schaal), int(460 * schaal));
+    PasInScherm(this, QSize(int(820 * schaal), int(460 * schaal)));
     Laad();
 }
 
@@ -236,7 +236,7 @@ void TGeschiedenis::VerwijderGekozen()
     const QString vraag = gekozen.size() == 1
         ? QStringLiteral("De uitslag van %1 (%2, %3) verwijderen?")
               .arg(NaamOfGeen(gekozen.front().Naam), gekozen.front().Onderwerp,
-                  gekozen.front().Begin.toString(QStringLiteral("dd-MM-yyyy HH:mm")))
+                  gekozen.front().Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")))
         : QStringLiteral("De %1 gekozen uitslagen verwijderen?").arg(gekozen.size());
     if (!uitslagen_.Vragen.Bevestig(this, vraag))
         return;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -138,7 +139,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, int figuurFactor)
     };
     rij(QStringLiteral("Naam:"), NaamOfGeen(s.Naam));
     rij(QStringLiteral("Klas:"), s.Klas);
-    rij(QStringLiteral("Datum en tijd:"), s.Begin.toString(QStringLiteral("dd-MM-yyyy  HH:mm")));
+    rij(QStringLiteral("Datum en tijd:"),
+        s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy  HH:mm")));
     rij(QStringLiteral("Onderwerp:"),
         s.Onderwerp + QStringLiteral(" (") + ModusTekst(s.Modus) + QLatin1Char(')'));
     rij(QStringLiteral("Niveau:"), s.NiveauNaam.isEmpty() ? QString::number(s.Niveau) : s.NiveauNaam);
@@ -222,7 +224,8 @@ QString PdfNaam(const TSessieRij& s)
     for (const QChar c : NaamOfGeen(s.Naam))
         naam += c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ? c : QLatin1Char('_');
     naam = naam.simplified().left(60);
-    return QStringLiteral("Uitslag %1 %2.pdf").arg(naam, s.Begin.toString(QStringLiteral("yyyy-MM-dd HHmm")));
+    return QStringLiteral("Uitslag %1 %2.pdf")
+        .arg(naam, s.Begin.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmm")));
 }
 
 TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double schaal, QWidget* ouder)
@@ -253,7 +256,7 @@ TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double
     connect(PrintButton, &QPushButton::clicked, this, &TUitslagBlad::Afdrukken);
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
     SluitButton->setDefault(true);
-    resize(int(640 * schaal), int(560 * schaal));
+    PasInScherm(this, QSize(int(640 * schaal), int(560 * schaal)));
     toon();
 }
 

@@ -148,10 +148,21 @@ void TUitslagen::SessieBegint(const TSessieVerslag& v)
     wachtend_.clear();
 }
 
+void TUitslagen::OpgaveGesteld(const TItemVerslag& item)
+{
+    if (!sessieLoopt_ || !opslag_.Open())
+        return;
+    figuurSleutel_ = item.Figuur.cacheKey();
+    figuurPng_ = TUitslagOpslag::FiguurPng(item.Figuur);
+}
+
 void TUitslagen::schrijfWachtend()
 {
     while (!wachtend_.empty()) {
-        const std::optional<qint64> id = opslag_.BewaarItem(sessieId_, sessie_, wachtend_.front());
+        const TItemVerslag& item = wachtend_.front();
+        const bool voorbereid = !item.Figuur.isNull() && item.Figuur.cacheKey() == figuurSleutel_;
+        const std::optional<qint64> id
+            = opslag_.BewaarItem(sessieId_, sessie_, item, voorbereid ? &figuurPng_ : nullptr);
         if (!id)
             return;
         if (sessieId_ == 0) {

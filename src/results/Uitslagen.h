@@ -78,6 +78,7 @@ public:
 
     // TVerslaggever
     void SessieBegint(const TSessieVerslag& sessie) override;
+    void OpgaveGesteld(const TItemVerslag& item) override;
     void ItemGeboekt(const TItemVerslag& item) override;
     void SessieEindigt() override;
 
@@ -94,6 +95,9 @@ private:
     qint64 testVoorBlad_ = 0; // a finished test session whose sheet is due
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
     std::vector<TItemVerslag> wachtend_; // items whose write failed; written with the next one
+    // The figure of the question on show, encoded while the pupil works on it.
+    qint64 figuurSleutel_ = 0;
+    QByteArray figuurPng_;
     void schrijfWachtend();
     QPointer<TUitslagBlad> blad_;
     QPointer<TGeschiedenis> geschiedenis_;
