@@ -77,6 +77,8 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     const TSessieRij& s = Rij(index.row());
     if (rol == Qt::TextAlignmentRole && index.column() >= kItems)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (rol == Qt::ToolTipRole && index.column() == kNaam)
+        return NaamOfGeen(s.Naam);
     if (rol != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -149,11 +151,25 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     Tabel->setAlternatingRowColors(true);
     Tabel->verticalHeader()->hide();
     Tabel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Tabel->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + int(6 * schaal));
-    Tabel->horizontalHeader()->setStretchLastSection(true);
-    const int breedtes[] = { 150, 60, 125, 130, 65, 65, 45, 45, 50 };
-    for (int k = 0; k < kAantalKolommen; ++k)
-        Tabel->setColumnWidth(k, int(breedtes[k] * schaal));
+    Tabel->verticalHeader()->setDefaultSectionSize(
+        QFontMetrics(Letter(13, schaal)).height() + int(6 * schaal));
+    // The table in the screens' smaller text size, so that all nine columns fit the window.
+    Tabel->setFont(Letter(13, schaal));
+    Tabel->horizontalHeader()->setFont(Letter(13, schaal, true));
+    // Every column as wide as its header or its widest usual text; the name takes what is left.
+    const QFontMetrics kop(Letter(13, schaal, true));
+    const QFontMetrics tekst(Letter(13, schaal));
+    const QStringList voorbeelden { QString(), QStringLiteral("2b"), QStringLiteral("00-00-0000 00:00"),
+        QStringLiteral("Verwante Grafieken"), QStringLiteral("Oefenen"), QStringLiteral("Durver"),
+        QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("100") };
+    for (int k = 1; k < kAantalKolommen; ++k) {
+        const int breed
+            = std::max(kop.horizontalAdvance(Model.headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()),
+                tekst.horizontalAdvance(voorbeelden.at(k)));
+        Tabel->setColumnWidth(k, breed + int(8 * schaal));
+    }
+    Tabel->horizontalHeader()->setStretchLastSection(false);
+    Tabel->horizontalHeader()->setSectionResizeMode(kNaam, QHeaderView::Stretch);
     lay->addWidget(Tabel, 1);
 
     auto* knoppen = new QHBoxLayout;

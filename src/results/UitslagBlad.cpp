@@ -12,9 +12,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -125,10 +125,10 @@ QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave)
     return uit;
 }
 
-void VulBlad(QTextDocument& doc, const TSessieUitslag& u, int figuurFactor)
+void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, int figuurFactor)
 {
     const TSessieRij& s = u.Sessie;
-    doc.setDefaultFont(BladLetter());
+    doc.setDefaultFont(letter);
     doc.setDefaultStyleSheet(QStringLiteral("h1 { color: #000080; } td { vertical-align: top; }"
                                             ".kop { color: #008000; font-weight: bold; }"));
     QString html;
@@ -201,7 +201,7 @@ void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag)
     const double nodig = kFiguurBreedte * dpi / 96.0;
     const int factor = std::max(1, int(std::ceil(nodig / std::max(1, breedte))));
     QTextDocument doc;
-    VulBlad(doc, uitslag, factor);
+    VulBlad(doc, uitslag, BladLetter(), factor);
     doc.print(&apparaat);
 }
 
@@ -210,7 +210,8 @@ bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag)
     QPdfWriter pdf(pad);
     if (!pdf.setPageSize(QPageSize(QPageSize::A4)))
         return false;
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // The document keeps its own margin of 2 cm on every side.
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("Uitslag %1").arg(NaamOfGeen(uitslag.Sessie.Naam)));
     pdf.setCreator(QStringLiteral("Tessar Algebra"));
     DrukBlad(pdf, uitslag);
@@ -232,6 +233,7 @@ TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double
     : QDialog(ouder)
     , uitslagen_(uitslagen)
     , uitslag_(std::move(uitslag))
+    , schaal_(schaal)
 {
     setObjectName(QStringLiteral("UitslagBlad"));
     setWindowTitle(QStringLiteral("Uitslag"));
@@ -260,12 +262,19 @@ TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double
     toon();
 }
 
-void TUitslagBlad::toon() { VulBlad(*Tekst->document(), uitslag_); }
+void TUitslagBlad::toon() { VulBlad(*Tekst->document(), uitslag_, Letter(15, schaal_)); }
+
+void TUitslagBlad::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The sheet opens at its top: the name and the totals.
+    Tekst->verticalScrollBar()->setValue(0);
+}
 
 void TUitslagBlad::NaamWijzigen()
 {
     const TLeerling huidig { uitslag_.Sessie.Naam, uitslag_.Sessie.Klas };
-    const std::optional<TLeerling> nieuw = uitslagen_.Vragen.VraagNaam(this, huidig);
+    const std::optional<TLeerling> nieuw = uitslagen_.Vragen.VraagNaam(this, huidig, schaal_);
     if (!nieuw)
         return;
     if (!uitslagen_.WijzigNaam(uitslag_.Sessie.Id, *nieuw)) {

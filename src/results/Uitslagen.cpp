@@ -34,11 +34,7 @@ void ToonVenster(QDialog* venster)
 TUitslagVragen TUitslagVragen::Dialogen()
 {
     TUitslagVragen v;
-    v.VraagNaam = [](QWidget* ouder, const TLeerling& huidig) -> std::optional<TLeerling> {
-        double schaal = 1.0;
-        if (ouder)
-            schaal = ouder->property("tessarSchaal").isValid() ? ouder->property("tessarSchaal").toDouble()
-                                                               : 1.0;
+    v.VraagNaam = [](QWidget* ouder, const TLeerling& huidig, double schaal) -> std::optional<TLeerling> {
         TNaamDialoog d(huidig.Naam, huidig.Klas, schaal, ouder);
         if (d.exec() != QDialog::Accepted)
             return std::nullopt;
@@ -84,9 +80,7 @@ void TUitslagen::VoorTest(QWidget* ouder)
     if (naamGevraagd_ || !opslag_.Open())
         return;
     naamGevraagd_ = true;
-    if (ouder)
-        ouder->setProperty("tessarSchaal", Schaal);
-    if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_))
+    if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_, Schaal))
         leerling_ = { l->Naam.simplified(), l->Klas.simplified() };
 }
 

@@ -27,8 +27,9 @@ struct TLeerling {
 // Every question the results unit puts to the user goes through here, so tests answer them
 // without a dialog blocking the run. The defaults show the real dialogs.
 struct TUitslagVragen {
-    // The pupil's name and class; nothing when the dialog is cancelled.
-    std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig)> VraagNaam;
+    // The pupil's name and class (the dialog's fonts scaled by `schaal`); nothing when the
+    // dialog is cancelled.
+    std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig, double schaal)> VraagNaam;
     // A yes/no question (deleting a session).
     std::function<bool(QWidget* ouder, const QString& vraag)> Bevestig;
     // A file to save to, proposing `voorstel`; empty when cancelled.
