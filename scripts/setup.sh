@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-qpa-plugins
-          libqt6sql6-sqlite libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation
+          libqt6sql6-sqlite libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev fonts-liberation
           desktop-file-utils appstream poppler-utils)
 if [[ "${TESSAR_NEEDS_SCREENSHOTS:-0}" == 1 ]]; then
   packages+=(xvfb xauth imagemagick)

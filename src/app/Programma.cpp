@@ -9,6 +9,7 @@
 #include "lines/Lyndemo2.h"
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
+#include "platform/Access.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
@@ -41,6 +42,7 @@ TProgramma::TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen)
     : display_(display)
     , uitslagen_(uitslagen)
 {
+    installAccessibility();
     zetKnopKleur();
     tessarMain_ = std::make_unique<TTessarMain>(*this);
     if (uitslagen_)

@@ -74,6 +74,9 @@ void TTessarMain::bouw()
     setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 14, true });
     setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
     connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
+    // Reading order in the status bar: Einde, Uitslagen, Help.
+    QWidget::setTabOrder(Eind, UitslagenButton);
+    QWidget::setTabOrder(UitslagenButton, HelpButton);
 
     LogoPanel = new Panel(this);
     LogoPanel->setObjectName(QStringLiteral("LogoPanel"));

@@ -52,6 +52,8 @@ Bitmap::Bitmap(const Bitmap& other)
     , image_(other.image())
     , penPos_(other.penPos_)
     , texts_(other.texts_)
+    , notes_(other.notes_)
+    , nextSerial_(other.nextSerial_)
 {
 }
 
@@ -66,6 +68,8 @@ Bitmap& Bitmap::operator=(const Bitmap& other)
     image_ = other.image();
     penPos_ = other.penPos_;
     texts_ = other.texts_;
+    notes_ = other.notes_;
+    nextSerial_ = other.nextSerial_;
     cacheValid_ = false;
     return *this;
 }
@@ -96,6 +100,7 @@ void Bitmap::setSize(int width, int height)
     image_ = width > 0 && height > 0 ? fresh : QImage();
     const QRect bounds(0, 0, width, height);
     std::erase_if(texts_, [&](const TextEntry& t) { return !bounds.contains(t.rect); });
+    std::erase_if(notes_, [&](const Note& n) { return !bounds.intersects(n.rect); });
 }
 
 void Bitmap::setImage(const QImage& image)
@@ -103,6 +108,7 @@ void Bitmap::setImage(const QImage& image)
     flush();
     image_ = image.convertToFormat(QImage::Format_RGB32);
     texts_.clear();
+    notes_.clear();
 }
 
 void Bitmap::setPixels(const QImage& image)
@@ -111,6 +117,7 @@ void Bitmap::setPixels(const QImage& image)
     image_ = image.convertToFormat(QImage::Format_RGB32);
     const QRect bounds(0, 0, width(), height());
     std::erase_if(texts_, [&](const TextEntry& t) { return !bounds.contains(t.rect); });
+    std::erase_if(notes_, [&](const Note& n) { return !bounds.intersects(n.rect); });
 }
 
 void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
@@ -380,7 +387,7 @@ void Bitmap::textOut(int x, int y, const QString& text)
     p.setFont(qfont());
     p.setPen(font.colour);
     p.drawText(x, y + fm.ascent(), text);
-    texts_.push_back({ text, rect, font.colour, font.pixelSize, font.bold, font.italic });
+    texts_.push_back({ text, rect, font.colour, font.pixelSize, font.bold, font.italic, nextSerial_++ });
 }
 
 int Bitmap::textWidth(const QString& text) const { return metrics().horizontalAdvance(text); }
@@ -430,8 +437,20 @@ QString Bitmap::allText() const
     return lines.join(QLatin1Char('\n'));
 }
 
+void Bitmap::addNote(Note note)
+{
+    note.serial = nextSerial_++;
+    notes_.push_back(std::move(note));
+}
+
 void Bitmap::forgetTextsIn(const QRect& rect)
 {
+    // A note goes with the figure it describes: when the area covers most of it.
+    std::erase_if(notes_, [&](const Note& n) {
+        const QRect cut = n.rect.intersected(rect);
+        const long long area = (long long)n.rect.width() * n.rect.height();
+        return area == 0 ? rect.contains(n.rect.topLeft()) : 2LL * cut.width() * cut.height() > area;
+    });
     // A text counts as covered when the area hides more than half of it.
     std::erase_if(texts_, [&](const TextEntry& t) {
         const QRect cut = t.rect.intersected(rect);
@@ -444,12 +463,24 @@ void Bitmap::copyTexts(const Bitmap& source, const QRect& dest)
 {
     const double sx = double(dest.width()) / source.width();
     const double sy = double(dest.height()) / source.height();
+    // The copies keep their order among themselves and come after everything drawn here.
+    const quint64 base = nextSerial_;
     for (TextEntry t : source.texts_) {
         t.rect = QRect(dest.x() + int(std::lround(t.rect.x() * sx)),
             dest.y() + int(std::lround(t.rect.y() * sy)), int(std::lround(t.rect.width() * sx)),
             int(std::lround(t.rect.height() * sy)));
+        t.serial += base;
         texts_.push_back(t);
     }
+    for (Note n : source.notes_) {
+        n.rect = QRect(dest.x() + int(std::lround(n.rect.x() * sx)),
+            dest.y() + int(std::lround(n.rect.y() * sy)), int(std::lround(n.rect.width() * sx)),
+            int(std::lround(n.rect.height() * sy)));
+        n.lineTop = dest.y() + int(std::lround(n.lineTop * sy));
+        n.serial += base;
+        notes_.push_back(n);
+    }
+    nextSerial_ = base + source.nextSerial_;
 }
 
 } // namespace tessar

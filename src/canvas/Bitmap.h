@@ -57,6 +57,22 @@ struct TextEntry {
     int pixelSize = 0;
     bool bold = false;
     bool italic = false;
+    // Order of drawing among the texts and notes of one bitmap.
+    quint64 serial = 0;
+};
+
+// What a drawing means, in words, for readers of a board: a typeset fraction as "-2 1/2", a
+// line of the plane with its formula and colour. An inline note stands in a text line and
+// replaces the texts drawn before it inside its rectangle; a figure note describes a figure
+// drawn on the board. A note with no words only silences the texts it covers (scale numbers).
+struct Note {
+    enum class Kind { Inline, Figure };
+    QString spoken;
+    QRect rect;
+    Kind kind = Kind::Inline;
+    // Top of the text line an inline note belongs to.
+    int lineTop = 0;
+    quint64 serial = 0;
 };
 
 // An off-screen picture with a drawing surface in the style of a classic raster canvas:
@@ -124,6 +140,12 @@ public:
     QString allText() const;
     void clearTexts() { texts_.clear(); }
 
+    void addNote(Note note);
+    const std::vector<Note>& notes() const { return notes_; }
+    // Serial that the next text or note drawn will carry: texts and notes from a mark on are
+    // what was drawn after it.
+    quint64 mark() const { return nextSerial_; }
+
 private:
     void setupPainter(QPainter& painter, bool withBrush) const;
     // Successive lines share one painter (a painter per line costs more than the line); any
@@ -141,6 +163,8 @@ private:
     Pen linePen_;
     QPoint penPos_;
     std::vector<TextEntry> texts_;
+    std::vector<Note> notes_;
+    quint64 nextSerial_ = 1;
     mutable Font cachedFor_;
     mutable bool cacheValid_ = false;
     mutable QFont cachedFont_;

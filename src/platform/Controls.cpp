@@ -1,5 +1,8 @@
 #include "platform/Controls.h"
 
+#include "platform/Access.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -77,15 +80,15 @@ void PaintBox::setSource(const Bitmap* bitmap, QPoint offset)
 void PaintBox::refresh()
 {
     if (source_)
-        setAccessibleDescription(source_->allText());
+        setAccessibleDescription(spokenText(*source_));
     update();
 }
 
 void PaintBox::paintEvent(QPaintEvent*)
 {
-    // Screen readers hear what the board shows now: its texts, in the order they were written.
+    // Screen readers hear what the board shows now, in lines of words.
     if (source_) {
-        const QString tekst = source_->allText();
+        const QString tekst = spokenText(*source_);
         if (tekst != accessibleDescription())
             setAccessibleDescription(tekst);
     }
@@ -99,6 +102,41 @@ void PaintBox::paintEvent(QPaintEvent*)
 Edit::Edit(QWidget* parent)
     : QLineEdit(parent)
 {
+}
+
+void Edit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Returning from a context menu keeps the selection the pupil made.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    selectOnClick_ = event->reason() == Qt::MouseFocusReason;
+    selectAll();
+}
+
+void Edit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    pressedAt_ = event->position().toPoint();
+    if (selectOnClick_)
+        selectAll();
+}
+
+void Edit::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging after the click that gave the focus selects from the drag as usual.
+    if (selectOnClick_ && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
+        selectOnClick_ = false;
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnClick_)
+        selectAll();
+    selectOnClick_ = false;
 }
 
 void Edit::keyPressEvent(QKeyEvent* event)

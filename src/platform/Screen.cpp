@@ -1,6 +1,7 @@
 #include "platform/Screen.h"
 
 #include "math/kernel/Wiskhulp.h"
+#include "platform/Access.h"
 #include "platform/Controls.h"
 #include "platform/Hints.h"
 
@@ -138,8 +139,9 @@ void Screen::keyPressEvent(QKeyEvent* event)
 
 void Screen::nameControls()
 {
-    // Every control a pupil can reach gets an accessible name: its caption, else its hint, else
-    // the hint it inherits from its parents.
+    // Every control a pupil can reach gets an accessible name: a field its label's caption, other
+    // controls their caption, else their hint, else the hint they inherit from their parents.
+    linkFieldLabels(this);
     for (QWidget* w : findChildren<QWidget*>()) {
         if (!(w->focusPolicy() & Qt::TabFocus) || !w->accessibleName().isEmpty())
             continue;

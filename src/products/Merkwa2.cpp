@@ -174,6 +174,8 @@ QString TProdScherm2::LeesInvoer()
     return {};
 }
 
+QString TProdScherm2::InvoerUitleg() const { return kUitlegGeheel; }
+
 void TProdScherm2::BeoordeelInvoer()
 {
     const QString veldTekst = InvoerVeld->text();

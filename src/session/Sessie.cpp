@@ -1,6 +1,7 @@
 #include "session/Sessie.h"
 
 #include "app/Programma.h"
+#include "platform/Access.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
@@ -78,10 +79,12 @@ void TSessieScherm::BouwSessie()
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
     place(TekstBox, 5, 5, 220, 349);
     setDesignFont(TekstBox, Font { arial, 15 });
+    TekstBox->setAccessibleName(QStringLiteral("Tekst"));
 
     GrafiekBox = new PaintBox(this);
     GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
     place(GrafiekBox, 230, 5, 401, 401);
+    GrafiekBox->setAccessibleName(QStringLiteral("Figuur"));
 
     KeuzeBox = new QGroupBox(this);
     KeuzeBox->setObjectName(QStringLiteral("KeuzeBox"));
@@ -111,6 +114,7 @@ void TSessieScherm::BouwSessie()
     place(InvoerVeld, 107, 8, 70, 24);
     setDesignFont(InvoerVeld, Font { arial, 17 });
     setHint(InvoerVeld, S.VeldHint);
+    linkLabel(InvoerLabel, InvoerVeld);
     InvoerVeld->onKeyPress = [this](QChar c) { return InvoerVeldKeyPress(c); };
     setEnterHandler(InvoerVeld, [this] { InvoerVeldEnter(); });
     setExitHandler(InvoerVeld, [this](QWidget* next) { return InvoerVeldExit(next); });
@@ -233,6 +237,36 @@ void TSessieScherm::NieuweRegel()
     G.TekstY += 2 * G.RegelHoogte;
 }
 
+void TSessieScherm::NoemThemaBoxen()
+{
+    // A theme's caption can repeat ("Formule + formule"); what it asks, in the "Gevraagd:"
+    // column of its row, tells the boxes apart. Rows are compared in design geometry.
+    const auto ontwerp = [](const QWidget* w) {
+        const QVariant r = w->property("tessarDesignRect");
+        return r.isValid() ? r.toRect() : w->geometry();
+    };
+    const auto labels = KeuzeBox->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QCheckBox* box : ThemaBoxen) {
+        const QRect rij = ontwerp(box);
+        QStringList gevraagd;
+        for (QWidget* w : labels) {
+            if (w == box || qobject_cast<QCheckBox*>(w))
+                continue;
+            const QRect r = ontwerp(w);
+            if (r.left() <= rij.left() || r.center().y() < rij.top() || r.center().y() > rij.bottom())
+                continue;
+            const auto* l = qobject_cast<QLabel*>(w);
+            const QString t = (l && !l->text().isEmpty() ? l->text() : w->accessibleName()).simplified();
+            if (!t.isEmpty())
+                gevraagd << t;
+        }
+        QString naam = box->text().remove(QLatin1Char('&')).simplified();
+        if (!gevraagd.isEmpty())
+            naam += QStringLiteral(", Gevraagd: ") + gevraagd.join(QLatin1Char(' '));
+        box->setAccessibleName(naam);
+    }
+}
+
 void TSessieScherm::TelThemas()
 {
     G.AantalThemas = 0;
@@ -328,6 +362,7 @@ void TSessieScherm::ToonKeuze()
     G.TekstBord.font = bordFont;
 
     TelThemas();
+    NoemThemaBoxen();
     if (G.DemoModus)
         G.Titel = S.DemoTitel;
     else
@@ -445,6 +480,7 @@ void TSessieScherm::ContinueButtonEnter() { setFormHint(kDoorgaanHint); }
 void TSessieScherm::VraagInvoer(const QString& prompt, bool volgende, const QString& veldTekst)
 {
     InvoerLabel->setText(prompt);
+    InvoerVeld->setAccessibleName(fieldName(prompt));
     InvoerPanel->move(InvoerPanel->x(), G.TekstY);
     TerugButton->setVisible(volgende);
     InvoerPanel->show();
@@ -455,6 +491,9 @@ void TSessieScherm::VraagInvoer(const QString& prompt, bool volgende, const QStr
     InvoerVeld->setText(veldTekst);
     LegOpgaveVast();
     FormPaint();
+    // Readers speak the question with the field: the whole board for a new presentation, what
+    // was written since the last answer for a follow-up input of the same item.
+    announce(InvoerVeld, spokenText(G.TekstBord, inExit_ ? oordeelVanaf_ : 0));
     InvoerVeld->setFocus(Qt::OtherFocusReason);
     if (inExit_)
         herFocus_ = true;
@@ -484,6 +523,8 @@ QChar TSessieScherm::InvoerVeldKeyPress(QChar c)
     return c;
 }
 
+QString TSessieScherm::InvoerUitleg() const { return kUitlegGetal; }
+
 bool TSessieScherm::InvoerVeldExit(QWidget* next)
 {
     if (!G.SessieActief || !InvoerPanel->isVisible() || !InvoerVeld->isEnabled())
@@ -493,7 +534,7 @@ bool TSessieScherm::InvoerVeldExit(QWidget* next)
     inExit_ = true;
     const QString fout = LeesInvoer();
     if (!fout.isEmpty()) {
-        showMessage(this, MessageKind::Error, fout);
+        showMessage(this, MessageKind::Error, fout, InvoerUitleg());
         inExit_ = false;
         InvoerVeld->setFocus(Qt::OtherFocusReason);
         return false;
@@ -501,6 +542,7 @@ bool TSessieScherm::InvoerVeldExit(QWidget* next)
     LegInvoerVast();
     InvoerPanel->hide();
     GebruikPanel->hide();
+    oordeelVanaf_ = G.TekstBord.mark();
     BeoordeelInvoer();
     inExit_ = false;
     return true;
@@ -517,6 +559,8 @@ void TSessieScherm::ToonDoorgaan()
     ContinueButton->show();
     ContinueButton->raise();
     FormPaint();
+    // The feedback and the worked answer are spoken with Doorgaan.
+    announce(ContinueButton, spokenText(G.TekstBord, oordeelVanaf_));
     ContinueButton->setFocus(Qt::OtherFocusReason);
 }
 

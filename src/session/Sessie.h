@@ -127,6 +127,8 @@ protected:
 
     // --- the protocol routines ---
     void TelThemas();
+    // Names every theme box after its caption and what its row asks.
+    void NoemThemaBoxen();
     virtual void ToonKeuze();
     void NieuweOpgave();
     // Shows the input panel at TekstY with a prompt; `volgende` = a follow-up input of the
@@ -161,6 +163,8 @@ protected:
     // Reads InvoerVeld; returns an empty text on success, else the message to show (the
     // protocol shows it and puts the focus back on the field).
     virtual QString LeesInvoer() = 0;
+    // The informative line shown below a refusal of LeesInvoer: what the field takes.
+    virtual QString InvoerUitleg() const;
     virtual void BeoordeelInvoer() = 0;
     virtual void ToonUitwerking() = 0;
 
@@ -213,6 +217,7 @@ private:
     bool terugVanHelp_ = false;
     bool inExit_ = false; // the field's exit check is running
     bool herFocus_ = false; // the check asked a next input: the field keeps the focus after Enter
+    quint64 oordeelVanaf_ = 0; // text board mark where the judging of the last answer began
 };
 
 // A font size in pixels changed by whole points (96 dpi): the boards grow and shrink so.

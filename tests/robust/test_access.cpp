@@ -1,9 +1,12 @@
+#include "platform/Access.h"
 #include "platform/Controls.h"
 #include "support/Driver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -57,8 +60,8 @@ TEST(Toegankelijk, BoardsOfferTheirTextsToScreenReaders)
     auto* box = d.find<PaintBox>(QStringLiteral("TekstBox"));
     ASSERT_NE(box, nullptr);
     box->repaint();
-    EXPECT_EQ(box->accessibleDescription(), d.tekstBord().allText());
-    EXPECT_TRUE(box->accessibleDescription().contains(QStringLiteral("START")));
+    EXPECT_EQ(box->accessibleDescription(), spokenText(d.tekstBord()));
+    EXPECT_TRUE(box->accessibleDescription().contains(QStringLiteral("Druk daarna op START")));
 }
 
 TEST(Toegankelijk, ProductDemonstrationsStartFromTheKeyboard)
@@ -94,4 +97,88 @@ TEST(Toegankelijk, PracticeWithTheKeyboardAlone)
         EXPECT_FALSE(doorgaan->isVisible());
         EXPECT_TRUE(veld->isVisible() && veld->hasFocus());
     }
+}
+
+namespace {
+QAccessibleInterface* Iface(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+} // namespace
+
+// Panels are groupings (the status bar a status bar), never windows or frames; the score panel
+// under the level box is neither shown nor offered with its contents until START uncovers it.
+TEST(Toegankelijk, PanelsAreGroupsAndCoveredOnesAreNotOffered)
+{
+    Driver d;
+    d.click(QStringLiteral("LijnOefenButton"));
+    EXPECT_EQ(Iface(d.get(QStringLiteral("StatusBalk")))->role(), QAccessible::StatusBar);
+    QWidget* score = d.get(QStringLiteral("ScorePanel"));
+    EXPECT_EQ(Iface(score)->role(), QAccessible::Grouping);
+    EXPECT_EQ(Iface(d.active())->role(), QAccessible::Window);
+    for (QWidget* w : d.active()->findChildren<QWidget*>()) {
+        const QAccessible::Role role = Iface(w)->role();
+        EXPECT_TRUE(role != QAccessible::Border && role != QAccessible::Window)
+            << w->objectName().toStdString();
+    }
+    ASSERT_TRUE(score->isVisible());
+    EXPECT_TRUE(isCovered(score));
+    EXPECT_TRUE(Iface(score)->state().invisible);
+    EXPECT_EQ(Iface(score)->childCount(), 0);
+    EXPECT_TRUE(isCovered(d.get(QStringLiteral("GrafiekBox"))));
+    d.click(QStringLiteral("CheckBox1"));
+    d.click(QStringLiteral("StartButton"));
+    EXPECT_FALSE(isCovered(score));
+    EXPECT_FALSE(Iface(score)->state().invisible);
+    EXPECT_EQ(Iface(score)->childCount(), 4);
+}
+
+// Theme boxes whose captions repeat are told apart by what their row asks.
+TEST(Toegankelijk, ThemeBoxesAreNamedWithWhatTheyAsk)
+{
+    const struct {
+        const char* knop;
+        int boxen;
+        const char* naam;
+    } schermen[] = { { "LijnOefenButton", 15, "Formule + formule, Gevraagd: hoek ?" },
+        { "KwadOefenButton", 6, nullptr }, { "GrafOefButton", 8, nullptr } };
+    for (const auto& s : schermen) {
+        Driver d;
+        d.click(QString::fromLatin1(s.knop));
+        QStringList namen;
+        for (QCheckBox* box : d.active()->findChildren<QCheckBox*>())
+            namen << Iface(box)->text(QAccessible::Name);
+        EXPECT_EQ(namen.size(), s.boxen) << s.knop;
+        EXPECT_EQ(QSet<QString>(namen.begin(), namen.end()).size(), s.boxen)
+            << namen.join(QLatin1Char('|')).toStdString();
+        if (s.naam)
+            EXPECT_TRUE(namen.contains(QString::fromUtf8(s.naam)))
+                << namen.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// The answer field is named and labelled by its prompt and carries the question; the feedback
+// rides on the control that gets the focus after it.
+TEST(Toegankelijk, QuestionAndFeedbackTravelWithTheFocus)
+{
+    Driver d;
+    d.click(QStringLiteral("LijnOefenButton"));
+    d.click(QStringLiteral("CheckBox1"));
+    d.click(QStringLiteral("StartButton"));
+    QWidget* veld = d.get(QStringLiteral("InvoerVeld"));
+    ASSERT_TRUE(veld->hasFocus());
+    QAccessibleInterface* iface = Iface(veld);
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("x-coörd."));
+    const auto labels = iface->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object(), d.get(QStringLiteral("InvoerLabel")));
+    const QString vraag = iface->text(QAccessible::Description);
+    EXPECT_EQ(vraag, spokenText(d.tekstBord()));
+    EXPECT_TRUE(vraag.startsWith(QStringLiteral("Gegeven:"))) << vraag.toStdString();
+    EXPECT_TRUE(vraag.contains(QStringLiteral("Gevraagd:")));
+
+    d.typeEnter(QStringLiteral("InvoerVeld"), QStringLiteral("12345"));
+    QWidget* doorgaan = d.get(QStringLiteral("ContinueButton"));
+    ASSERT_TRUE(doorgaan->hasFocus());
+    EXPECT_EQ(doorgaan->accessibleDescription(),
+        QStringLiteral("Ingegeven: x-coörd.: 12345\nJammer! Tweede poging!"));
+    d.click(QStringLiteral("ContinueButton"));
+    EXPECT_EQ(veld->accessibleDescription(), vraag);
 }

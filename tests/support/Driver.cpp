@@ -12,9 +12,8 @@ namespace tessar::test {
 
 Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>([this](MessageKind kind, const QString& text) {
-        messages_.push_back({ kind, text });
-    });
+    handler_ = std::make_unique<ScopedMessageHandler>(
+        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
     prog_ = std::make_unique<TProgramma>(display);
     prog_->G.toeval.ZetVasteSeed(seed);
     prog_->Start();
@@ -23,9 +22,8 @@ Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 
 Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>([this](MessageKind kind, const QString& text) {
-        messages_.push_back({ kind, text });
-    });
+    handler_ = std::make_unique<ScopedMessageHandler>(
+        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
     TUitslagVragen vragen;
     vragen.VraagNaam = [](QWidget*, const TLeerling&, double) { return std::optional<TLeerling>(); };
     vragen.Bevestig = [](QWidget*, const QString&) { return false; };
@@ -143,6 +141,28 @@ void Driver::tab()
 {
     if (QWidget* w = QApplication::focusWidget())
         QTest::keyClick(w, Qt::Key_Tab);
+    processEvents();
+}
+
+void Driver::typeFocused(const QString& text, bool enter)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        ADD_FAILURE() << "no control has the focus";
+        return;
+    }
+    typeKeys(target, text);
+    processEvents();
+    if (enter)
+        key(Qt::Key_Return);
+}
+
+void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = active();
+    QTest::keyClick(target, key, modifiers);
     processEvents();
 }
 

@@ -27,6 +27,8 @@ inline constexpr DisplayMetrics k640 { 640, 480, 480 };
 struct Bericht {
     MessageKind soort;
     QString tekst;
+    // The informative line below the message (empty when the box has none).
+    QString uitleg;
 };
 
 // Builds the whole program headless and works it as a pupil would: open a screen the way the
@@ -65,6 +67,12 @@ public:
     void typeEnter(const QString& name, const QString& text);
     // Presses Tab in the focused control.
     void tab();
+    // Types `text` key by key into the control that has the focus, exactly as the program left
+    // it (no selection is made first), and presses Enter there when `enter` is set.
+    void typeFocused(const QString& text, bool enter = false);
+    // Sends one key press and release to the focused control, or to the active screen when no
+    // control has the focus; shortcuts (Alt + letter) are tried first, as a keyboard does.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QString caption() const;
     QString status() const;

@@ -1,5 +1,6 @@
 #include "math/drawing/LynAddIn.h"
 
+#include "math/kernel/Getallen.h"
 #include "math/kernel/Wiskhulp.h"
 
 #include <algorithm>
@@ -23,6 +24,19 @@ long double begrens(long double v)
 
 int32_t anker(int32_t min, int32_t max) { return ((min <= 0 && max > 0) || max == 0) ? 0 : min; }
 
+// A text that readers need not hear (a scale number, an axis letter).
+void StilTekst(Bitmap& bord, int32_t x, int32_t y, const QString& tekst)
+{
+    bord.textOut(x, y, tekst);
+    bord.addNote(
+        { QString(), QRect(x, y, bord.textWidth(tekst), bord.textHeight(tekst)), Note::Kind::Inline, y, 0 });
+}
+
+void NoteerFiguur(Bitmap& bord, const QString& woorden, const QRect& rect)
+{
+    bord.addNote({ woorden, rect, Note::Kind::Figure, rect.top(), 0 });
+}
+
 } // namespace
 
 QColor KleurVan(int32_t nr)
@@ -45,6 +59,68 @@ QColor KleurVan(int32_t nr)
     default:
         return QColor(0, 0, 0);
     }
+}
+
+QString KleurNaam(const QColor& kleur)
+{
+    struct Naam {
+        QRgb rgb;
+        const char* naam;
+    };
+    static const Naam namen[] = { { qRgb(0, 0, 255), "blauw" }, { qRgb(0, 255, 0), "lichtgroen" },
+        { qRgb(255, 0, 0), "rood" }, { qRgb(255, 255, 0), "geel" }, { qRgb(255, 0, 255), "fuchsia" },
+        { qRgb(0, 255, 255), "lichtblauw" }, { qRgb(0, 128, 128), "blauwgroen" }, { qRgb(0, 0, 0), "zwart" },
+        { qRgb(0, 128, 0), "groen" }, { qRgb(128, 0, 128), "paars" }, { qRgb(128, 0, 0), "kastanjebruin" },
+        { qRgb(128, 128, 128), "grijs" }, { qRgb(255, 255, 255), "wit" } };
+    for (const Naam& n : namen)
+        if (n.rgb == kleur.rgb())
+            return QString::fromUtf8(n.naam);
+    return QStringLiteral("gekleurd");
+}
+
+QString GetalWoorden(long double v)
+{
+    if (std::isnan(v) || std::isinf(v))
+        return QString::fromStdString(KortsteDecimaal(v));
+    // A value that is a fraction with a small denominator is said as the pupil writes it.
+    for (int64_t noemer = 1; noemer <= 100; ++noemer) {
+        const long double t = v * noemer;
+        const long double afgerond = std::nearbyint(t);
+        if (std::fabs(t - afgerond) < 1e-9L * noemer && std::fabs(afgerond) < 1e12L) {
+            const int64_t teller = int64_t(afgerond);
+            const int64_t a = teller < 0 ? -teller : teller;
+            QString s = teller < 0 ? QStringLiteral("-") : QString();
+            if (a / noemer != 0 || a % noemer == 0)
+                s += QString::number(a / noemer);
+            if (a % noemer != 0) {
+                if (a / noemer != 0)
+                    s += QLatin1Char(' ');
+                s += QString::number(a % noemer) + QLatin1Char('/') + QString::number(noemer);
+            }
+            return s;
+        }
+    }
+    return QString::fromStdString(AlgemeenFormaat(v, 6));
+}
+
+QString LijnWoorden(long double a, long double b)
+{
+    QString s = QStringLiteral("y = ");
+    if (a != 0) {
+        if (a == 1)
+            s += QStringLiteral("x");
+        else if (a == -1)
+            s += QStringLiteral("-x");
+        else
+            s += GetalWoorden(a) + QStringLiteral(" x");
+        if (b > 0)
+            s += QStringLiteral(" + ") + GetalWoorden(b);
+        else if (b < 0)
+            s += QStringLiteral(" - ") + GetalWoorden(-b);
+    } else {
+        s += GetalWoorden(b);
+    }
+    return s;
 }
 
 void SchrijfTekst(int32_t& x, int32_t y, const QString& tekst, const QColor& kleur, Bitmap& bord)
@@ -106,10 +182,17 @@ void Vlak::tekenTick(Bitmap& bord, int32_t waarde, bool opXAs)
 void Vlak::tekenLetters(Bitmap& bord)
 {
     bord.font.colour = Qt::black;
-    bord.textOut(
-        PixelX(bord, 0) - bord.textWidth(QStringLiteral("y ")), PixelY(bord, YMax) - 4, QStringLiteral("y"));
-    bord.textOut(
-        PixelX(bord, XMax) - bord.textWidth(QStringLiteral("x")), PixelY(bord, 0) + 2, QStringLiteral("x"));
+    StilTekst(bord, PixelX(bord, 0) - bord.textWidth(QStringLiteral("y ")), PixelY(bord, YMax) - 4,
+        QStringLiteral("y"));
+    StilTekst(bord, PixelX(bord, XMax) - bord.textWidth(QStringLiteral("x")), PixelY(bord, 0) + 2,
+        QStringLiteral("x"));
+    NoteerFiguur(bord,
+        QStringLiteral("assenstelsel, x van %1 tot %2, y van %3 tot %4")
+            .arg(XMin)
+            .arg(XMax)
+            .arg(YMin)
+            .arg(YMax),
+        QRect(0, 0, bord.width(), bord.height()));
 }
 
 void Vlak::TekenAssen(Bitmap& bord)
@@ -178,17 +261,17 @@ void Vlak::TekenSchaalGetallen(Bitmap& bord)
     const int32_t ky = int32_t(Round(RMax(std::abs(YMax / 3.0), std::abs(YMin / 3.0))));
     const int32_t rij = getalRij(bord);
     const int32_t kolom = getalKolom(bord);
-    bord.textOut(PixelX(bord, 0.1L), rij, QStringLiteral("0"));
+    StilTekst(bord, PixelX(bord, 0.1L), rij, QStringLiteral("0"));
     for (int32_t i = -5; i <= 5; ++i) {
         const int32_t n = i * kx;
         if (XMin < n && n < XMax && n != 0) {
             const QString t = QString::number(n);
-            bord.textOut(PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
+            StilTekst(bord, PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
         }
         const int32_t m = i * ky;
         if (YMin < m && m < YMax && m != 0) {
             const QString t = QString::number(m);
-            bord.textOut(kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
+            StilTekst(bord, kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
         }
     }
 }
@@ -199,14 +282,14 @@ void Vlak::TekenAssenSober(Bitmap& bord)
     const int32_t half = bord.textHeight(QStringLiteral("0")) / 2;
     const int32_t rij = getalRij(bord);
     const int32_t kolom = getalKolom(bord);
-    bord.textOut(PixelX(bord, 0.1L), rij, QStringLiteral("0"));
+    StilTekst(bord, PixelX(bord, 0.1L), rij, QStringLiteral("0"));
     auto xGetal = [&](int32_t n) {
         const QString t = QString::number(n);
-        bord.textOut(PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
+        StilTekst(bord, PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
     };
     auto yGetal = [&](int32_t m) {
         const QString t = QString::number(m);
-        bord.textOut(kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
+        StilTekst(bord, kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
     };
     if (XMin + 1 != 0)
         xGetal(XMin + 1);
@@ -235,6 +318,9 @@ void Vlak::TekenLijn(Bitmap& bord, int32_t k, long double a, long double b)
     bord.pen.colour = Kleur();
     bord.moveTo(PixelX(bord, XMin), PixelY(bord, a * XMin + b));
     bord.lineTo(PixelX(bord, XMax), PixelY(bord, a * XMax + b));
+    NoteerFiguur(bord,
+        QStringLiteral("lijn ") + LijnWoorden(a, b) + QStringLiteral(", ") + KleurNaam(Kleur()),
+        QRect(0, 0, bord.width(), bord.height()));
     KleurNr = bewaard;
 }
 
@@ -276,7 +362,16 @@ void Vlak::TekenPunt(const QString& naam, Bitmap& bord, long double x, long doub
     const int32_t boven = y <= YMin ? PixelY(bord, y + 0.9L) : PixelY(bord, y - 0.2L);
     bord.brush.colour = bewaard.colour;
     bord.brush.style = BrushStyle::Clear;
+    const int32_t naamLinks = links;
     SchrijfTekst(links, boven, naam, Qt::black, bord);
+    const QRect stip(QPoint(PixelX(bord, x - 0.2L), PixelY(bord, y + 0.2L)),
+        QPoint(PixelX(bord, x + 0.2L), PixelY(bord, y - 0.2L)));
+    const QString woorden = QStringLiteral("punt ")
+        + (naam.trimmed().isEmpty() ? QString() : naam.trimmed() + QLatin1Char(' ')) + QLatin1Char('(')
+        + GetalWoorden(x) + QStringLiteral(", ") + GetalWoorden(y) + QStringLiteral("), ")
+        + KleurNaam(Kleur());
+    NoteerFiguur(bord, woorden,
+        stip.united(QRect(naamLinks, boven, std::max(1, links - naamLinks), bord.textHeight(naam))));
     bord.brush.style = bewaard.style;
     KleurNr -= 1;
 }

@@ -57,6 +57,12 @@ private:
 // The colour of a colour index: 1 blue, 2 lime, 3 red, 4 yellow, 5 fuchsia, 6 aqua, 7 teal, else black.
 QColor KleurVan(int32_t nr);
 
+// How readers hear the plane: a colour's Dutch name, a number as the pupil writes it ("-2 1/2",
+// "0,35"), the formula of the line y = ax + b ("y = 1/2 x - 3").
+QString KleurNaam(const QColor& kleur);
+QString GetalWoorden(long double v);
+QString LijnWoorden(long double a, long double b);
+
 // Writes text at (x, y) in the font colour and advances x by the text's width.
 void SchrijfTekst(int32_t& x, int32_t y, const QString& tekst, const QColor& kleur, Bitmap& bord);
 

@@ -3,6 +3,7 @@
 #include "math/kernel/Wiskhulp.h"
 
 #include <QPoint>
+#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -25,6 +26,26 @@ constexpr long double geheelRuimte = 1.25L; // advance after a whole part, of it
 int R(long double x) { return static_cast<int>(Round(x)); }
 
 void Lijn(Bitmap& canvas, QPoint van, QPoint naar) { canvas.polyline({ van, naar }); }
+
+// Says in words what was just drawn from x = van to x = tot on the text line at y.
+void Noteer(Bitmap& canvas, const QString& woorden, int van, int tot, int y, int boven, int onder)
+{
+    canvas.addNote({ woorden, QRect(van, boven, std::max(1, tot - van), std::max(1, onder - boven)),
+        Note::Kind::Inline, y, 0 });
+}
+
+bool IsGetal(const QString& s)
+{
+    static const QRegularExpression getal(QStringLiteral("^[-+]?[0-9]+(,[0-9]+)?$"));
+    return getal.match(s.trimmed()).hasMatch();
+}
+
+// A term of a spoken formula: more than one word is put between brackets.
+QString Term(const QString& s)
+{
+    const QString t = s.simplified();
+    return t.contains(QLatin1Char(' ')) ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+}
 
 // The bar and the two texts centred on it; returns the bar width.
 int Stapel(
@@ -49,6 +70,7 @@ void TekenDelta(int& x, int y, Bitmap& canvas, const QColor& kleur)
     const long double b = deltaTop * a;
     const QPoint top(x + R(0.5L * w), y + R(b));
     canvas.polyline({ top, QPoint(x + w, y + a), QPoint(x, y + a), top });
+    Noteer(canvas, QStringLiteral("Delta"), x, x + w, y, y, y + a);
     x += R(deltaVoortgang * w);
 }
 
@@ -62,6 +84,7 @@ void TekenWortel(int& x, int y, const QString& tekst, const QColor& kleur, Bitma
     canvas.polyline({ QPoint(x, y), QPoint(x + R(0.5L * w), y + h), QPoint(x + w, boven),
         QPoint(x + w + l, boven), QPoint(x + w + l, y) });
     canvas.textOut(x + w + canvas.textWidth(QStringLiteral(" ")), y, tekst);
+    Noteer(canvas, QStringLiteral("wortel ") + Term(tekst), x, x + w + l, y, boven, y + h);
     x += l + w;
 }
 
@@ -76,6 +99,7 @@ void TekenAbsoluut(int& x, int y, const QString& tekst, const QColor& kleur, Bit
     Lijn(canvas, { links, boven }, { links, y + h });
     Lijn(canvas, { x + w + l3, boven }, { x + w + l3, y + h });
     canvas.textOut(x + w + canvas.textWidth(QStringLiteral(" ")), y, tekst);
+    Noteer(canvas, QStringLiteral("absoluut ") + Term(tekst), x, x + w + l3 + 1, y, boven, y + h);
     x += canvas.textWidth(tekst + QStringLiteral("  ")) + 2 * w;
 }
 
@@ -90,7 +114,8 @@ int TekenBreuk(const TBreuk& b, Bitmap& canvas, int x, int y, const QColor& kleu
         canvas.textOut(x, y, QStringLiteral("Error /0"));
         return x;
     }
-    if (b.Teken < 0) {
+    const int begin = x;
+    if (BreukTeken(b) < 0) {
         canvas.textOut(x, y, QStringLiteral("-"));
         x += 2 * canvas.textWidth(QStringLiteral("-"));
     }
@@ -104,7 +129,32 @@ int TekenBreuk(const TBreuk& b, Bitmap& canvas, int x, int y, const QColor& kleu
         canvas.textOut(x, y, QStringLiteral("0"));
         x += canvas.textWidth(QStringLiteral("0"));
     }
+    Noteer(canvas, BreukWoorden(b), begin, x, y, y - R(tellerOmhoog * h), y + R(noemerOmlaag * h) + h);
     return x;
+}
+
+QString BreukWoorden(const TBreuk& b)
+{
+    if (b.Noemer == 0)
+        return QStringLiteral("Error /0");
+    QString s = b.Teken < 0 ? QStringLiteral("-") : QString();
+    if (b.Geheel != 0)
+        s += QString::number(b.Geheel);
+    if (b.Teller != 0) {
+        if (b.Geheel != 0)
+            s += QLatin1Char(' ');
+        s += QString::number(b.Teller) + QLatin1Char('/') + QString::number(b.Noemer);
+    } else if (b.Geheel == 0) {
+        s += QLatin1Char('0');
+    }
+    return s;
+}
+
+QString DeelWoorden(const QString& teller, const QString& noemer)
+{
+    if (IsGetal(teller) && IsGetal(noemer))
+        return teller.trimmed() + QLatin1Char('/') + noemer.trimmed();
+    return Term(teller) + QStringLiteral(" gedeeld door ") + Term(noemer);
 }
 
 int TekenBreukTekst(
@@ -112,7 +162,10 @@ int TekenBreukTekst(
 {
     canvas.font.colour = kleur;
     const int h = canvas.textHeight(teller + noemer);
-    return x + Stapel(teller, noemer, h, canvas, x, y, kleur);
+    const int w = Stapel(teller, noemer, h, canvas, x, y, kleur);
+    Noteer(canvas, DeelWoorden(teller, noemer), x, x + w, y, y - R(tellerOmhoog * h),
+        y + R(noemerOmlaag * h) + h);
+    return x + w;
 }
 
 } // namespace tessar
