@@ -225,36 +225,35 @@ TUitslagOpslag::TUitslagOpslag(const QString& pad)
     const Poging eerste = probeer(waarom);
     if (eerste == Poging::Gelukt)
         return;
+    const QString plek = QDir::toNativeSeparators(pad_);
     if (eerste == Poging::Nieuwer) {
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.\n"
-                           "Uitslagen worden deze keer niet bewaard.")
-                .arg(QDir::toNativeSeparators(pad_)));
+        showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.")
+                .arg(plek));
         return;
     }
     const std::optional<QString> doel = ZetOpzij(pad_);
     if (!doel) {
         fout_ = waarom;
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden "
-                           "gezet.\nUitslagen worden deze keer niet bewaard.")
-                .arg(QDir::toNativeSeparators(pad_), waarom));
+        showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+            QStringLiteral(
+                "Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden gezet.")
+                .arg(plek, waarom));
         return;
     }
     opzij_ = *doel;
+    const QString opzij = QDir::toNativeSeparators(opzij_);
     if (probeer(waarom) == Poging::Gelukt) {
         showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand was onbruikbaar (%1).\nHet is opzij gezet als %2;\n"
-                           "er is een nieuw bestand gemaakt.")
-                .arg(waarom, QDir::toNativeSeparators(opzij_)));
+            QStringLiteral("Het uitslagenbestand was onbruikbaar; er is een nieuw gemaakt."),
+            QStringLiteral("Het oude bestand (%1) staat nu in %2.").arg(waarom, opzij));
         return;
     }
     fout_ = waarom;
-    showMessage(nullptr, MessageKind::Warning,
-        QStringLiteral(
-            "Het uitslagenbestand was onbruikbaar en is opzij gezet als %1,\nmaar een nieuw bestand "
-            "kan niet worden gemaakt (%2).\nUitslagen worden deze keer niet bewaard.")
-            .arg(QDir::toNativeSeparators(opzij_), waarom));
+    showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+        QStringLiteral("Het uitslagenbestand was onbruikbaar en staat nu in %1; een nieuw bestand kan niet "
+                       "worden gemaakt (%2).")
+            .arg(opzij, waarom));
 }
 
 TUitslagOpslag::~TUitslagOpslag() { sluit(); }

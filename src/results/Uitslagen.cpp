@@ -186,7 +186,8 @@ void TUitslagen::SessieEindigt()
     schrijfWachtend();
     if (!wachtend_.empty()) {
         showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("%1 uitslag(en) van deze sessie konden niet worden bewaard (%2).")
+            QStringLiteral("Niet alle uitslagen van deze sessie zijn bewaard."),
+            QStringLiteral("%1 item(s) konden niet worden geschreven (%2).")
                 .arg(wachtend_.size())
                 .arg(opslag_.Fout()));
         wachtend_.clear();

@@ -393,8 +393,8 @@ TEST_P(KapotBestand, WordtOpzijGezetOfGebruikt)
         ASSERT_FALSE(opzij.isEmpty());
         EXPECT_TRUE(QFileInfo::exists(opzij));
         ASSERT_EQ(d.messages().size(), 1u);
-        EXPECT_TRUE(d.messages()[0].tekst.contains(QDir::toNativeSeparators(opzij)))
-            << d.messages()[0].tekst.toStdString();
+        EXPECT_TRUE(d.messages()[0].uitleg.contains(QDir::toNativeSeparators(opzij)))
+            << d.messages()[0].uitleg.toStdString();
     } else {
         EXPECT_TRUE(opzij.isEmpty());
         EXPECT_TRUE(d.messages().empty());
@@ -449,7 +449,7 @@ TEST_F(Uitslagen, DISABLED_KindAlleenLezen)
     AlsGewoneGebruiker();
     Driver d(db);
     ASSERT_EQ(d.messages().size(), 1u);
-    const QString bericht = d.messages()[0].tekst;
+    const QString bericht = d.messages()[0].tekst + QLatin1Char(' ') + d.messages()[0].uitleg;
     printf("BERICHT %s\n", qPrintable(bericht));
     EXPECT_EQ(d.uitslagen()->Opslag().Open(), verplaatsbaar);
     if (verplaatsbaar)
