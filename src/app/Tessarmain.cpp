@@ -69,8 +69,9 @@ void TTessarMain::bouw()
     BouwStatusBalk(23);
     UitslagenButton = new QPushButton(QStringLiteral("&Uitslagen"), StatusBalk);
     UitslagenButton->setObjectName(QStringLiteral("UitslagenButton"));
-    place(UitslagenButton, 632 - 100 - 5 - 96, 6, 96, 28);
-    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 15, true });
+    // Narrow enough to stay clear of the centred hint text between it and Einde.
+    place(UitslagenButton, 632 - 100 - 5 - 84, 6, 84, 28);
+    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 14, true });
     setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
     connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
     // Reading order in the status bar: Einde, Uitslagen, Help.

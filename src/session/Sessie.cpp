@@ -672,6 +672,8 @@ void TSessieScherm::LegOpgaveVast()
             item_.Figuur = figuur.width() > kFiguurBreedte
                 ? figuur.scaledToWidth(kFiguurBreedte, Qt::SmoothTransformation)
                 : figuur;
+            if (sessieGemeld_)
+                verslaggever_->OpgaveGesteld(item_);
         }
         itemOpen_ = true;
         itemKlok_.start();
