@@ -325,6 +325,7 @@ void TSessieScherm::SchrijfModusTekst()
 void TSessieScherm::ToonKeuze()
 {
     G.DemoModus = IsDemo();
+    G.vlak.ZegFormules = true;
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
     NivoBox->show();
     if (!G.SessieActief) {
@@ -391,6 +392,7 @@ void TSessieScherm::StartButtonClick()
 
 void TSessieScherm::StartHervat()
 {
+    G.vlak.ZegFormules = G.DemoModus;
     if (G.Poging == 0) {
         // No item is open: start it on clean boards, as a new item does, instead of drawing
         // over the old figure.
@@ -458,6 +460,9 @@ void TSessieScherm::KiesThema()
 
 void TSessieScherm::NieuweOpgave()
 {
+    // The formulas of the figure are often what the item asks: readers hear them only in a
+    // demonstration or once the item is done.
+    G.vlak.ZegFormules = G.DemoModus;
     ContinueButton->hide();
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
     if (G.Poging == 0) {
@@ -574,6 +579,7 @@ void TSessieScherm::BoekUitslag(bool goed)
             KopImage->setPicture(G.SadBitmap.image());
         }
         ToonScore();
+        G.vlak.ZegFormules = true;
         G.TekstX = S.Kantlijn;
         G.TekstY += int32_t(Round(S.UitwerkingRegel * G.RegelHoogte));
         ToonUitwerking();
@@ -640,7 +646,11 @@ void TSessieScherm::FormActivate()
     ToonKeuze();
 }
 
-void TSessieScherm::FormClose() { G.SessieActief = false; }
+void TSessieScherm::FormClose()
+{
+    G.SessieActief = false;
+    G.vlak.ZegFormules = true;
+}
 
 void TSessieScherm::EindClick()
 {
