@@ -45,9 +45,18 @@ Screen::~Screen()
     enterHandlers_.clear();
 }
 
+void Screen::setDesktop(QPoint origin, QSize frame)
+{
+    const int w = outerWidth();
+    const int h = outerHeight();
+    origin_ = origin;
+    frame_ = QSize(std::max(0, frame.width()), std::max(0, frame.height()));
+    setOuterSize(w, h);
+}
+
 void Screen::setOuterSize(int w, int h)
 {
-    resize(std::max(1, w - kFrameWidth), std::max(1, h - kFrameHeight));
+    resize(std::max(1, w - frame_.width()), std::max(1, h - frame_.height()));
 }
 
 void Screen::showModal(Screen* opener, std::function<void(int)> onClosed)
@@ -83,7 +92,9 @@ void Screen::activated()
 {
     if (opener_ && opener_->isVisible() && HidesOpener())
         opener_->hide();
-    move(0, 0);
+    // The frame's corner goes to the corner of the desktop's space (a Wayland compositor places
+    // windows itself and ignores this).
+    move(origin_);
     hints_.setTarget(this, statusBar_);
     FormActivate();
 }

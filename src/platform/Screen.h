@@ -43,10 +43,14 @@ public:
     Screen* opener() const { return opener_; }
     int modalResult() const { return modalResult_; }
 
-    // Outer size (what the display must hold) and client size (what the controls get).
+    // Where the desktop's space for windows begins and the frame it puts around a window (the
+    // design frame until told otherwise).
+    void setDesktop(QPoint origin, QSize frame);
+    // Outer size (what the display must hold, frame included) and client size (what the
+    // controls get).
     void setOuterSize(int w, int h);
-    int outerWidth() const { return width() + kFrameWidth; }
-    int outerHeight() const { return height() + kFrameHeight; }
+    int outerWidth() const { return width() + frame_.width(); }
+    int outerHeight() const { return height() + frame_.height(); }
     int clientWidth() const { return width(); }
     int clientHeight() const { return height(); }
 
@@ -100,6 +104,8 @@ private:
     bool runExit(QWidget* control, QWidget* next);
 
     HintRouter& hints_;
+    QPoint origin_;
+    QSize frame_ { kFrameWidth, kFrameHeight };
     Panel* statusBar_ = nullptr;
     QPointer<Screen> opener_;
     std::function<void(int)> onClosed_;

@@ -11,6 +11,8 @@ TopicScherm::TopicScherm(TProgramma& p, const QString& caption)
     , prog(p)
     , G(p.G)
 {
+    const DisplayMetrics& d = p.Display();
+    setDesktop(QPoint(d.left, d.top), QSize(d.frameWidth, d.frameHeight));
     setWindowTitle(caption);
     setDesignFont(this, Font { QStringLiteral("Arial"), 13 });
 }

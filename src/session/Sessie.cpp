@@ -327,6 +327,7 @@ void TSessieScherm::ToonKeuze()
     if (G.SessieActief)
         MeldSessieEinde();
     G.DemoModus = IsDemo();
+    G.vlak.ZegFormules = true;
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
     NivoBox->show();
     if (!G.SessieActief) {
@@ -400,6 +401,7 @@ void TSessieScherm::StartButtonClick()
 
 void TSessieScherm::StartHervat()
 {
+    G.vlak.ZegFormules = G.DemoModus;
     if (G.Poging == 0) {
         // No item is open: start it on clean boards, as a new item does, instead of drawing
         // over the old figure.
@@ -467,6 +469,9 @@ void TSessieScherm::KiesThema()
 
 void TSessieScherm::NieuweOpgave()
 {
+    // The formulas of the figure are often what the item asks: readers hear them only in a
+    // demonstration or once the item is done.
+    G.vlak.ZegFormules = G.DemoModus;
     ContinueButton->hide();
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
     if (G.Poging == 0) {
@@ -616,6 +621,7 @@ void TSessieScherm::BoekUitslag(bool goed)
         G.Schrijf(S.TweedeTekst, kBlauw);
     } else {
         G.Schrijf(boeking == TBoeking::Goed ? S.GoedTekst : S.FoutTekst, kBlauw);
+        G.vlak.ZegFormules = true;
         G.TekstX = S.Kantlijn;
         G.TekstY += int32_t(Round(S.UitwerkingRegel * G.RegelHoogte));
         ToonUitwerking();
@@ -759,6 +765,7 @@ void TSessieScherm::FormClose()
     if (G.SessieActief)
         MeldSessieEinde();
     G.SessieActief = false;
+    G.vlak.ZegFormules = true;
 }
 
 void TSessieScherm::EindClick()

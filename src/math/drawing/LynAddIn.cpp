@@ -335,7 +335,8 @@ void Vlak::TekenLijn(Bitmap& bord, int32_t k, long double a, long double b)
     bord.moveTo(PixelX(bord, XMin), PixelY(bord, a * XMin + b));
     bord.lineTo(PixelX(bord, XMax), PixelY(bord, a * XMax + b));
     NoteerFiguur(bord,
-        QStringLiteral("lijn ") + LijnWoorden(a, b) + QStringLiteral(", ") + KleurNaam(Kleur()),
+        QStringLiteral("lijn ") + (ZegFormules ? LijnWoorden(a, b) + QStringLiteral(", ") : QString())
+            + KleurNaam(Kleur()),
         QRect(0, 0, bord.width(), bord.height()));
     KleurNr = bewaard;
 }
