@@ -70,8 +70,8 @@ void TTessarMain::bouw()
     UitslagenButton = new QPushButton(QStringLiteral("&Uitslagen"), StatusBalk);
     UitslagenButton->setObjectName(QStringLiteral("UitslagenButton"));
     // Narrow enough to stay clear of the centred hint text between it and Einde.
-    place(UitslagenButton, 632 - 100 - 5 - 84, 6, 84, 28);
-    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 14, true });
+    place(UitslagenButton, 632 - 100 - 5 - 54, 6, 54, 28);
+    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 12 });
     setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
     connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
     // Reading order in the status bar: Einde, Uitslagen, Help.
