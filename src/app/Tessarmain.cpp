@@ -22,7 +22,8 @@ constexpr int kGroepHoogte = 177;
 } // namespace
 
 TTessarMain::TTessarMain(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Tessar Algebra V1.1"))
+    : TopicScherm(p.Omgeving(), QStringLiteral("Tessar Algebra V1.1"))
+    , prog(p)
 {
     setObjectName(QStringLiteral("TessarMain"));
     setDesignFont(this, Font { QStringLiteral("Arial"), 17 });

@@ -15,7 +15,7 @@ namespace tessar {
 // sticker "Kies een DEMONSTRATIE" jumping over the plane.
 class TLijnScherm1 : public TopicScherm {
 public:
-    explicit TLijnScherm1(TProgramma& prog);
+    explicit TLijnScherm1(TOmgeving& omgeving);
 
     // Tag (of Screen) holds the number of the demonstration button pressed last (1 to 9);
     // the help screen reads it.
@@ -28,8 +28,6 @@ public:
     std::array<QPushButton*, 9> Buttons {};
     PaintBox* GrafiekBox = nullptr;
     ImageBox* KiesDemoImage = nullptr;
-    // The sticker's picture with the texts it shows.
-    Bitmap Sticker;
     QTimer* LijnTimer = nullptr;
     // Lines drawn since the plane was last cleared (the timer's own counter).
     int LijnTimerTag = 0;
@@ -48,7 +46,6 @@ protected:
     int HelpContext() const override { return 1; }
 
 private:
-    void BouwSticker();
     void Indeling();
     double Toevalsgetal();
 };

@@ -1,9 +1,10 @@
 #include "lines/Lyndemo4.h"
 
-#include "app/Programma.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
+#include "screens/Gedeeld.h"
+#include "screens/Startgegevens.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -30,8 +31,8 @@ bool PastIn32(long long v)
 }
 } // namespace
 
-TLijnDemo4::TLijnDemo4(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
+TLijnDemo4::TLijnDemo4(TOmgeving& omgeving)
+    : TopicScherm(omgeving, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
 {
     setObjectName(QStringLiteral("LijnDemo4"));
     const Font gewoon { QStringLiteral("Arial"), 17 };

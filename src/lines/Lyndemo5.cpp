@@ -1,10 +1,11 @@
 #include "lines/Lyndemo5.h"
 
-#include "app/Programma.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
+#include "screens/Gedeeld.h"
+#include "screens/Startgegevens.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -39,8 +40,8 @@ protected:
 
 } // namespace
 
-TLijnDemo5::TLijnDemo5(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Demonstratie: richtingscoëfficiënt en hellingshoek"))
+TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
+    : TopicScherm(omgeving, QStringLiteral("Demonstratie: richtingscoëfficiënt en hellingshoek"))
 {
     setObjectName(QStringLiteral("LijnDemo5"));
 

@@ -22,7 +22,7 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text, const Q
         return;
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
-        qApp->property("tessarTitle").toString(), text, QMessageBox::Ok, parent);
+        QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.setInformativeText(informative);
     if (parent) {
         // The screen's own font, scaled with it, and an icon of a matching size.

@@ -1,7 +1,5 @@
 #include "products/Merkwa2.h"
 
-#include "app/Programma.h"
-#include "lines/Lijnen2.h"
 #include "platform/Hints.h"
 #include "products/ProdOpgaven.h"
 #include "screens/Gedeeld.h"
@@ -63,8 +61,8 @@ constexpr int kRechterKolom = 352;
 
 } // namespace
 
-TProdScherm2::TProdScherm2(TProgramma& p)
-    : TSessieScherm(p, QStringLiteral("Merkwaardige Produkten: Oefenen en Test"), ProdInstellingen())
+TProdScherm2::TProdScherm2(TOmgeving& omgeving)
+    : TSessieScherm(omgeving, QStringLiteral("Merkwaardige Produkten: Oefenen en Test"), ProdInstellingen())
 {
     setObjectName(QStringLiteral("ProdScherm2"));
     BouwStatusBalk();
@@ -78,7 +76,7 @@ TProdScherm2::TProdScherm2(TProgramma& p)
     PasSchermAan();
     PasLayoutAan();
     // The glyphs and the info picture are those of the lines practice screen.
-    KopieerPlaatjes(prog.LijnScherm2());
+    KopieerPlaatjes();
 }
 
 void TProdScherm2::BouwKeuzeBox()

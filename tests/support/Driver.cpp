@@ -178,24 +178,6 @@ QString Driver::status() const
 
 std::vector<Bericht> Driver::takeMessages() { return std::exchange(messages_, {}); }
 
-QStringList Driver::texts(const Bitmap& bord)
-{
-    QStringList out;
-    for (const TextEntry& t : bord.texts())
-        out << t.text;
-    return out;
-}
-
-const TextEntry* Driver::findText(const Bitmap& bord, const QString& text)
-{
-    for (const TextEntry& t : bord.texts())
-        if (t.text == text)
-            return &t;
-    return nullptr;
-}
-
 void Driver::screenshot(const QString& path) const { active()->grab().save(path); }
-
-void Driver::processEvents() { QCoreApplication::processEvents(); }
 
 } // namespace tessar::test
