@@ -10,8 +10,8 @@
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
 #include "platform/Access.h"
-#include "products/Merkwa1.h"
 #include "platform/Style.h"
+#include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
 
@@ -244,6 +244,9 @@ void TProgramma::Start(std::function<void()> onEnd)
 {
     tessarMain_->onEnd = std::move(onEnd);
     tessarMain_->showMain();
+    // A results file that had to be moved aside is reported over the menu, in the program's look.
+    if (uitslagen_)
+        uitslagen_->MeldOpening(tessarMain_.get());
 }
 
 } // namespace tessar
