@@ -12,6 +12,7 @@
 #include "platform/Access.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
+#include "results/Uitslagen.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -37,13 +38,17 @@ void zetKnopKleur()
 }
 } // namespace
 
-TProgramma::TProgramma(const DisplayMetrics& display)
+TProgramma::TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen)
     : display_(display)
+    , uitslagen_(uitslagen)
 {
     installAccessibility();
     zetKnopKleur();
     tessarMain_ = std::make_unique<TTessarMain>(*this);
+    if (uitslagen_)
+        uitslagen_->Schaal = G.Schaal;
     lijnScherm2_ = std::make_unique<TLijnScherm2>(*this);
+    lijnScherm2_->ZetVerslaggever(uitslagen_);
     start_ = bewaar();
     // The menu shows the program picture from the start; the help screen makes the same one.
     TTessarMain& menu = *tessarMain_;
@@ -92,12 +97,16 @@ void TProgramma::maakTot(int nummer) const
         lijnDemo4_ = std::make_unique<TLijnDemo4>(*zelf);
     if (nummer >= 7 && !lijnDemo5_)
         lijnDemo5_ = std::make_unique<TLijnDemo5>(*zelf);
-    if (nummer >= 8 && !prodScherm2_)
+    if (nummer >= 8 && !prodScherm2_) {
         prodScherm2_ = std::make_unique<TProdScherm2>(*zelf);
+        prodScherm2_->ZetVerslaggever(uitslagen_);
+    }
     if (nummer >= 9 && !prodScherm1_)
         prodScherm1_ = std::make_unique<TProdScherm1>(*zelf);
-    if (nummer >= 10 && !grafScherm_)
+    if (nummer >= 10 && !grafScherm_) {
         grafScherm_ = std::make_unique<TGrafScherm>(*zelf);
+        grafScherm_->ZetVerslaggever(uitslagen_);
+    }
     if (nummer >= 11 && !helpScherm_)
         helpScherm_ = std::make_unique<THelpScherm>(*zelf);
     zelf->herstel(nu);

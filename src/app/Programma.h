@@ -22,6 +22,7 @@ class TProdScherm1;
 class TProdScherm2;
 class TGrafScherm;
 class THelpScherm;
+class TUitslagen;
 
 // The whole program: the shared state and the eleven screens, created once, in a fixed order
 // (later screens take the sizes, fonts and pictures that earlier ones made), all hidden.
@@ -33,7 +34,8 @@ class TProgramma {
 public:
     static inline const QString Titel = QStringLiteral("Veltrum, Tessar Algebra");
 
-    explicit TProgramma(const DisplayMetrics& display);
+    // `uitslagen` keeps the results of the sessions (none: nothing is kept, no name is asked).
+    explicit TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen = nullptr);
     ~TProgramma();
     TProgramma(const TProgramma&) = delete;
     TProgramma& operator=(const TProgramma&) = delete;
@@ -42,6 +44,7 @@ public:
     void Start(std::function<void()> onEnd = {});
 
     const DisplayMetrics& Display() const { return display_; }
+    TUitslagen* Uitslagen() const { return uitslagen_; }
     TGedeeld G;
     HintRouter Hints;
 
@@ -72,6 +75,7 @@ private:
     void maakTot(int nummer) const;
 
     DisplayMetrics display_;
+    TUitslagen* uitslagen_ = nullptr;
     Uitgangspunt start_;
     std::unique_ptr<TTessarMain> tessarMain_;
     std::unique_ptr<TLijnScherm2> lijnScherm2_;

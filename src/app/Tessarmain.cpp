@@ -5,9 +5,11 @@
 #include "help/Tessarhelp.h"
 #include "lines/Lijnen1.h"
 #include "lines/Lijnen2.h"
+#include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
+#include "results/Uitslagen.h"
 
 namespace tessar {
 
@@ -46,6 +48,7 @@ TTessarMain::TTessarMain(TProgramma& p)
     glyph.drawImage(QRect(0, 0, glyphW, glyphH), artwork::helpGlyph());
     HelpButton->setGlyph(glyph.image());
     HelpButton->move(outerWidth() - HelpButton->width() - G.Marge, HelpButton->y());
+    UitslagenButton->move(HelpButton->x() - G.Marge - UitslagenButton->width(), UitslagenButton->y());
     // 8: the logo with the maker's name.
     maakLogo(G.GrafiekBord.image());
     // 9: the text board starts at the glyph's size; the screens resize it.
@@ -64,6 +67,15 @@ TTessarMain::TTessarMain(TProgramma& p)
 void TTessarMain::bouw()
 {
     BouwStatusBalk(23);
+    UitslagenButton = new QPushButton(QStringLiteral("&Uitslagen"), StatusBalk);
+    UitslagenButton->setObjectName(QStringLiteral("UitslagenButton"));
+    place(UitslagenButton, 632 - 100 - 5 - 96, 6, 96, 28);
+    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 15, true });
+    setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
+    connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
+    // Reading order in the status bar: Einde, Uitslagen, Help.
+    QWidget::setTabOrder(Eind, UitslagenButton);
+    QWidget::setTabOrder(UitslagenButton, HelpButton);
 
     LogoPanel = new Panel(this);
     LogoPanel->setObjectName(QStringLiteral("LogoPanel"));
@@ -132,7 +144,7 @@ void TTessarMain::bouw()
     });
     connect(LijnTestButton, &QPushButton::clicked, this, [this] {
         prog.LijnScherm2().Tag = 10;
-        toonTopic(prog.LijnScherm2(), -10, 10, -10, 10);
+        toonTest(prog.LijnScherm2(), -10, 10, -10, 10);
     });
     connect(KwadDemoButton, &QPushButton::clicked, this,
         [this] { toonTopic(prog.ProdScherm1(), -50, 50, -50, 50); });
@@ -142,7 +154,7 @@ void TTessarMain::bouw()
     });
     connect(KwadTestButton, &QPushButton::clicked, this, [this] {
         prog.ProdScherm2().Tag = 10;
-        toonTopic(prog.ProdScherm2(), -10, 10, -10, 10);
+        toonTest(prog.ProdScherm2(), -10, 10, -10, 10);
     });
     connect(GrafDemoButton, &QPushButton::clicked, this, [this] {
         prog.GrafScherm().Tag = 0;
@@ -154,7 +166,7 @@ void TTessarMain::bouw()
     });
     connect(GrafTestButton, &QPushButton::clicked, this, [this] {
         prog.GrafScherm().Tag = 20;
-        toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
+        toonTest(prog.GrafScherm(), -10, 10, -10, 10);
     });
 }
 
@@ -173,6 +185,27 @@ void TTessarMain::toonTopic(Screen& doel, int xmin, int xmax, int ymin, int ymax
 {
     G.vlak.ZetVenster(xmin, xmax, ymin, ymax);
     ToonScherm(doel);
+}
+
+void TTessarMain::toonTest(Screen& doel, int xmin, int xmax, int ymin, int ymax)
+{
+    TUitslagen* uitslagen = prog.Uitslagen();
+    if (uitslagen)
+        uitslagen->VoorTest(this);
+    G.vlak.ZetVenster(xmin, xmax, ymin, ymax);
+    ToonScherm(doel, [this, uitslagen](int) {
+        if (uitslagen)
+            uitslagen->NaTest(this);
+    });
+}
+
+void TTessarMain::UitslagenButtonClick()
+{
+    if (TUitslagen* uitslagen = prog.Uitslagen())
+        uitslagen->ToonGeschiedenis(this);
+    else
+        showMessage(
+            this, MessageKind::Warning, QStringLiteral("Er worden deze keer geen uitslagen bewaard."));
 }
 
 void TTessarMain::maakLogo(const QImage& onbewerkt)

@@ -33,6 +33,7 @@ public:
     QPushButton* GrafDemoButton = nullptr;
     QPushButton* GrafOefButton = nullptr;
     QPushButton* GrafTestButton = nullptr;
+    QPushButton* UitslagenButton = nullptr; // in the status bar, beside the help button
 
     // The logo picture as drawn at creation (with the maker's name); the help screen takes it.
     Bitmap LogoBitmap;
@@ -53,6 +54,9 @@ private:
     void bouw();
     QPushButton* topicKnop(QGroupBox* groep, int rij, const QString& naam, const QString& tekst);
     void toonTopic(Screen& doel, int xmin, int xmax, int ymin, int ymax);
+    // A test: the pupil's name first (once in a run), the results sheet after.
+    void toonTest(Screen& doel, int xmin, int xmax, int ymin, int ymax);
+    void UitslagenButtonClick();
     void maakLogo(const QImage& onbewerkt);
     void laadPlaatjes();
     void schikGroepen();

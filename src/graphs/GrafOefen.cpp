@@ -138,7 +138,7 @@ QString TGrafScherm::LeesInvoer()
         TBreuk b;
         // A zero denominator has no value: refused like any other unreadable fraction.
         if (!LeesBreuk(t, b) || b.Noemer == 0)
-            return QStringLiteral("Foutive invoer!");
+            return QStringLiteral("Foutieve invoer!");
         InvoerWaarde = BreukWaarde(b);
     } else {
         double x = 0;

@@ -55,6 +55,7 @@ TSessieInstellingen TGrafScherm::GrafInstellingen()
     s.OefenTitel = QStringLiteral("Verwante Grafieken: Oefenen ");
     s.TestTitel = QStringLiteral("Verwante Grafieken: Formule-Zoek-Test ");
     s.DemoTitel = QStringLiteral("Verwante Grafieken: Demonstratie ");
+    s.Onderwerp = QStringLiteral("Verwante Grafieken");
     s.Kantlijn = 5;
     s.GoedTekst = QStringLiteral("GOED !");
     s.FoutTekst = QStringLiteral("Jammer !");

@@ -4,9 +4,13 @@
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Wiskhulp.h"
 #include "platform/Controls.h"
+#include "platform/Messages.h"
 #include "platform/Screen.h"
 
+#include <QPointer>
+
 #include <cmath>
+#include <memory>
 
 namespace tessar {
 
@@ -120,18 +124,56 @@ void VoerStappenUit(const TagKnop& knop, bool& meteenVerder, const std::function
     } while (meteenVerder && --rest > 0);
 }
 
+namespace {
+
+// A check that does not run again while it runs: the message box of a refusal takes the focus,
+// and that is no second exit from the field.
+std::function<bool(QWidget*)> EenKeerTegelijk(std::function<bool(QWidget* volgende)> controle)
+{
+    auto bezig = std::make_shared<bool>(false);
+    return [controle = std::move(controle), bezig](QWidget* volgende) {
+        if (*bezig)
+            return true;
+        *bezig = true;
+        const bool ok = controle(volgende);
+        *bezig = false;
+        return ok;
+    };
+}
+
+} // namespace
+
 void MaakGetalVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volgende)> controle)
 {
-    veld->onKeyPress = [veld, controle](QChar c) -> QChar {
+    auto eenmaal = EenKeerTegelijk(std::move(controle));
+    veld->onKeyPress = [veld, eenmaal](QChar c) -> QChar {
         if (c == QLatin1Char('.'))
             return QLatin1Char(',');
         if (c == QLatin1Char('\r')) {
-            controle(veld);
+            eenmaal(veld);
             return QChar();
         }
         return c;
     };
-    scherm.setExitHandler(veld, std::move(controle));
+    scherm.setExitHandler(veld, eenmaal);
+}
+
+void MaakCoordinaatVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volgende)> controle)
+{
+    auto eenmaal = EenKeerTegelijk(std::move(controle));
+    QPointer<Screen> s(&scherm);
+    veld->onKeyPress = [s, veld, eenmaal](QChar c) -> QChar {
+        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
+            showMessage(s, MessageKind::Warning, QStringLiteral("Alleen gehele getallen!"));
+            return QChar();
+        }
+        if (c == QLatin1Char('\r')) {
+            eenmaal(veld);
+            return QChar();
+        }
+        return c;
+    };
+    scherm.setExitHandler(veld, eenmaal);
 }
 
 } // namespace tessar

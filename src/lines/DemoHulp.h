@@ -40,8 +40,12 @@ public:
 };
 
 // A number field of a demonstration: a typed '.' becomes ',', and Enter as well as leaving the
-// field runs its check (Enter with the field itself as the control receiving the focus).
+// field runs its check (Enter with the field itself as the control receiving the focus). The
+// check runs once per Enter or exit, also when its message box takes the focus.
 void MaakGetalVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volgende)> controle);
+// A whole-number field: a typed '.' or ',' is refused with "Alleen gehele getallen!"; Enter and
+// leaving the field run the check as in MaakGetalVeld.
+void MaakCoordinaatVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volgende)> controle);
 
 // Runs the step in the Doorgaan button's Tag; a step that sets `meteenVerder` chains the next
 // one at once. The bound keeps a faulty chain from looping.

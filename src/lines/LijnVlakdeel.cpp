@@ -199,28 +199,18 @@ void TLijnScherm2::BeoordeelVlakInvoer()
     const QString hoeveel
         = goed > 0 ? QStringLiteral("Slechts %1 goed!").arg(goed) : QStringLiteral("Geen enkele goed!");
 
-    if (goed == 4 || tweede) {
-        G.AantalItems += 1;
-        G.TekstX = 10;
-        G.TekstY += int32_t(Round(1.5L * G.RegelHoogte));
-        if (goed == 4) {
-            G.Punten += PuntenVoorPoging();
-            KopImage->setPicture(G.SmileBitmap.image());
-            G.Schrijf(QStringLiteral("Prima! Allemaal goed!"), kBlauw);
-        } else {
-            KopImage->setPicture(G.SadBitmap.image());
-            G.Schrijf(QStringLiteral("Jammer! "), kBlauw);
-            G.Schrijf(hoeveel, kBlauw);
-        }
-        ToonScore();
-        G.Poging = 0;
+    // The session books the item (count, points, picture, score) and reports it; this theme
+    // writes its own feedback.
+    const TBoeking boeking = Boek(goed == 4);
+    G.TekstX = 10;
+    G.TekstY += int32_t(Round(1.5L * G.RegelHoogte));
+    if (boeking == TBoeking::Goed) {
+        G.Schrijf(QStringLiteral("Prima! Allemaal goed!"), kBlauw);
     } else {
-        G.Poging = 2;
-        G.TekstX = 10;
-        G.TekstY += int32_t(Round(1.5L * G.RegelHoogte));
         G.Schrijf(QStringLiteral("Jammer! "), kBlauw);
-        KopImage->setPicture(G.SadBitmap.image());
         G.Schrijf(hoeveel, kBlauw);
+    }
+    if (boeking == TBoeking::TweedePoging) {
         G.TekstX = 10;
         G.TekstY += int32_t(Round(1.25L * G.RegelHoogte));
         G.Schrijf(QStringLiteral("Tweede poging!"), kRood);

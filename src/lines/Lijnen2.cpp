@@ -148,6 +148,8 @@ void TLijnScherm2::ToonOpgave()
 
 QString TLijnScherm2::LeesInvoer() { return G.Thema == kVlakThema ? LeesVlakInvoer() : LeesLijnInvoer(); }
 
+QString TLijnScherm2::InvoerUitleg() const { return G.Thema == kVlakThema ? QString() : kUitlegGetal; }
+
 void TLijnScherm2::BeoordeelInvoer()
 {
     if (G.Thema == kVlakThema)

@@ -31,6 +31,8 @@ public:
 protected:
     void ToonOpgave() override;
     QString LeesInvoer() override;
+    // The half-plane field's message says itself what it takes.
+    QString InvoerUitleg() const override;
     void BeoordeelInvoer() override;
     void ToonUitwerking() override;
     bool VertaalPunt() const override;

@@ -168,7 +168,7 @@ bool TLijnDemo1::VeldExit(Edit* veld, double& waarde, QWidget* volgende)
         return true;
     const std::optional<RcWaarde> v = LeesRc(veld->text(), InvoerVariant::AllesDecimaal);
     if (!v) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"));
+        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         Focus(veld);
         return false;
     }

@@ -64,6 +64,8 @@ TLijnDemo2::TLijnDemo2(TProgramma& p)
 
     TekstBox->setSource(&G.TekstBord);
     setFormHint(kSchermHint);
+    // Reading order: the fields at the top of the text column, then Doorgaan below it.
+    setTabOrder(RcEdit, DrukToets);
 }
 
 void TLijnDemo2::BouwInvoer()
@@ -102,19 +104,8 @@ void TLijnDemo2::BouwInvoer()
     place(RcEdit, 44, 44, 86, 26);
 
     const auto coordinaat = [this](Edit* e, int32_t* waarde) {
-        e->onKeyPress = [this, e, waarde](QChar c) -> QChar {
-            if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-                showMessage(this, MessageKind::Warning, QStringLiteral("Alleen gehele getallen!"));
-                return QChar();
-            }
-            if (c == QLatin1Char('\r')) {
-                CoordinaatExit(e, *waarde, e);
-                return QChar();
-            }
-            return c;
-        };
-        setExitHandler(
-            e, [this, e, waarde](QWidget* volgende) { return CoordinaatExit(e, *waarde, volgende); });
+        MaakCoordinaatVeld(
+            *this, e, [this, e, waarde](QWidget* volgende) { return CoordinaatExit(e, *waarde, volgende); });
         setEnterHandler(e, [this] { setFormHint(QStringLiteral("|Vul gehele waarde van -10 t/m 10 in.")); });
     };
     coordinaat(AxEdit, &Ax);
@@ -542,9 +533,9 @@ void TLijnDemo2::Focus(QWidget* w)
     w->setFocus(Qt::OtherFocusReason);
 }
 
-void TLijnDemo2::Weiger(Edit* veld, const QString& tekst)
+void TLijnDemo2::Weiger(Edit* veld, const QString& tekst, const QString& uitleg)
 {
-    showMessage(this, MessageKind::Error, tekst);
+    showMessage(this, MessageKind::Error, tekst, uitleg);
     Focus(veld);
 }
 
@@ -575,7 +566,7 @@ bool TLijnDemo2::CoordinaatExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     waarde = 0;
     const std::optional<int32_t> v = LeesCoordinaat(veld->text());
     if (!v) {
-        Weiger(veld, QStringLiteral("Foutieve invoer!"));
+        Weiger(veld, QStringLiteral("Foutieve invoer!"), kUitlegCoordinaat);
         return false;
     }
     if (*v > 10 || *v < -10) {
@@ -585,7 +576,8 @@ bool TLijnDemo2::CoordinaatExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     waarde = *v;
     if (volgende && !InputBox1->isAncestorOf(volgende))
         setFormHint(QStringLiteral("Druk een ENTER voor vervolg|Druk ENTER voor vervolg"));
-    if (volgende == DrukToets)
+    // Enter in the last field goes on with the demonstration, as leaving it towards Doorgaan.
+    if (volgende == DrukToets || (volgende == veld && veld == ByEdit))
         return NaarDrukToets();
     if (volgende == veld)
         Focus(VolgendVeld(veld));
@@ -600,7 +592,7 @@ bool TLijnDemo2::RcEditExit(QWidget* volgende)
     RcBreuk = kGeenBreuk;
     const std::optional<RcWaarde> rc = LeesRc(RcEdit->text());
     if (!rc) {
-        Weiger(RcEdit, QStringLiteral("Foutieve invoer!"));
+        Weiger(RcEdit, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         return false;
     }
     RcBreuk = rc->breuk;
@@ -609,10 +601,9 @@ bool TLijnDemo2::RcEditExit(QWidget* volgende)
         Volgende(10);
     if (volgende && !InputBox1->isAncestorOf(volgende))
         setFormHint(QStringLiteral("Druk een ENTER voor vervolg|Druk ENTER voor vervolg"));
-    if (volgende == DrukToets)
+    // Enter in the last field goes on with the demonstration, as leaving it towards Doorgaan.
+    if (volgende == DrukToets || volgende == RcEdit)
         return NaarDrukToets();
-    if (volgende == RcEdit)
-        Focus(AxEdit);
     return true;
 }
 

@@ -126,7 +126,7 @@ private:
     bool CoordinaatExit(Edit* veld, int32_t& waarde, QWidget* volgende);
     bool RcEditExit(QWidget* volgende);
     Edit* VolgendVeld(Edit* veld) const;
-    void Weiger(Edit* veld, const QString& tekst);
+    void Weiger(Edit* veld, const QString& tekst, const QString& uitleg = {});
     void Focus(QWidget* w);
     bool NaarDrukToets();
 

@@ -149,6 +149,10 @@ TLijnDemo4::TLijnDemo4(TProgramma& p)
     }
     tekstGrootte_ = TekstBox->font().pixelSize();
     TekstBox->setSource(&G.TekstBord);
+    // Reading order: the input panels at the top of the text column, Doorgaan below them, then
+    // the choice box that takes Doorgaan's place.
+    setTabOrder(AyInput, DrukToets);
+    setTabOrder(DrukToets, KleinerRcButton);
 }
 
 Edit* TLijnDemo4::PuntVeld(QWidget* ouder, const char* naam, int32_t* waarde)
@@ -158,18 +162,8 @@ Edit* TLijnDemo4::PuntVeld(QWidget* ouder, const char* naam, int32_t* waarde)
     place(e, 40, 5, 50, 26);
     setDesignFont(e, Font { QStringLiteral("Arial"), 17 });
     setHint(e, kPuntHint);
-    e->onKeyPress = [this, e, waarde](QChar c) -> QChar {
-        if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-            showMessage(this, MessageKind::Warning, QStringLiteral("Alleen gehele getallen!"));
-            return QChar();
-        }
-        if (c == QLatin1Char('\r')) {
-            PuntExit(e, *waarde, e);
-            return QChar();
-        }
-        return c;
-    };
-    setExitHandler(e, [this, e, waarde](QWidget* volgende) { return PuntExit(e, *waarde, volgende); });
+    MaakCoordinaatVeld(
+        *this, e, [this, e, waarde](QWidget* volgende) { return PuntExit(e, *waarde, volgende); });
     setEnterHandler(e, [this, e] {
         DrukToets->Tag = e == AxEdit ? 3 : e == AyEdit ? 5 : e == AxInput ? 6 : 9;
         setFormHint(QStringLiteral("|Vul gehele waarde van -10 t/m 10 in."));
@@ -212,7 +206,8 @@ bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     const std::optional<int32_t> v = LeesCoordinaat(veld->text());
     if (!v || *v > 10 || *v < -10) {
         showMessage(this, MessageKind::Error,
-            v ? QStringLiteral("Waarde tussen -10 en 10!") : QStringLiteral("Foutieve invoer!"));
+            v ? QStringLiteral("Waarde tussen -10 en 10!") : QStringLiteral("Foutieve invoer!"),
+            v ? QString() : kUitlegCoordinaat);
         Focus(veld);
         return false;
     }
@@ -250,7 +245,7 @@ bool TLijnDemo4::RcExit(Edit* veld, QWidget* volgende)
     rcBreuk = kGeenBreuk;
     const std::optional<RcWaarde> v = LeesRc(veld->text());
     if (!v) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"));
+        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         Focus(veld);
         return false;
     }

@@ -111,9 +111,7 @@ TLijnDemo5::TLijnDemo5(TProgramma& p)
     BouwStatusBalk(20);
     PasSchermAan();
     DemoIndeling(G, this, outerWidth(), TekstBox, GrafiekBox, DrukToets, StatusBalk);
-    // The picture centred over the plane.
-    const int rand = int(Round((G.GrafiekBord.width() - TangensImage->width()) * 0.5));
-    TangensImage->move(GrafiekBox->x() + rand, rand);
+    PlaatsTangens();
     TangensPanel->move(TangensPanel->x(), DrukToets->y() - TangensPanel->height());
     TekstBox->setSource(&G.TekstBord);
     setFormHint(kSchermHint);
@@ -330,7 +328,7 @@ bool TLijnDemo5::RCEditExit(QWidget* volgende)
     DemoRC = kGeenBreuk;
     const std::optional<RcWaarde> rc = LeesRc(RCEdit->text());
     if (!rc) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"));
+        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         Focus(RCEdit);
         return false;
     }
@@ -344,6 +342,18 @@ bool TLijnDemo5::RCEditExit(QWidget* volgende)
         return false;
     }
     return true;
+}
+
+void TLijnDemo5::PlaatsTangens()
+{
+    // Centred over the plane as it is drawn: the board lies at (GrafiekLinks, GrafiekBoven)
+    // inside the wider plane box.
+    const Bitmap& bord = G.GrafiekBord;
+    const int links
+        = GrafiekBox->x() + G.GrafiekLinks + int(Round((bord.width() - TangensImage->width()) * 0.5));
+    const int boven
+        = GrafiekBox->y() + G.GrafiekBoven + int(Round((bord.height() - TangensImage->height()) * 0.5));
+    TangensImage->move(links, boven);
 }
 
 void TLijnDemo5::TangensPanelClick()
@@ -363,6 +373,7 @@ void TLijnDemo5::TangensPanelClick()
         }
         TangensImageTag = 1;
     }
+    PlaatsTangens();
     TangensImage->show();
     TangensImage->raise();
 }

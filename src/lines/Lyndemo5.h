@@ -56,6 +56,8 @@ private:
     void Schrijf(const QString& tekst, const QColor& kleur) { G.Schrijf(tekst, kleur); }
     bool RCEditExit(QWidget* volgende);
     void Focus(QWidget* w);
+    // Puts the tangent picture over the middle of the plane.
+    void PlaatsTangens();
 
     bool stil_ = false;
     bool meteenVerder_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/Access.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -101,6 +102,41 @@ void PaintBox::paintEvent(QPaintEvent*)
 Edit::Edit(QWidget* parent)
     : QLineEdit(parent)
 {
+}
+
+void Edit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Returning from a context menu keeps the selection the pupil made.
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    selectOnClick_ = event->reason() == Qt::MouseFocusReason;
+    selectAll();
+}
+
+void Edit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    pressedAt_ = event->position().toPoint();
+    if (selectOnClick_)
+        selectAll();
+}
+
+void Edit::mouseMoveEvent(QMouseEvent* event)
+{
+    // Dragging after the click that gave the focus selects from the drag as usual.
+    if (selectOnClick_ && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance())
+        selectOnClick_ = false;
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void Edit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectOnClick_)
+        selectAll();
+    selectOnClick_ = false;
 }
 
 void Edit::keyPressEvent(QKeyEvent* event)

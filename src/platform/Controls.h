@@ -65,6 +65,8 @@ private:
 
 // A one-line edit whose key presses can be filtered: the hook gets each typed character
 // (Enter as '\r') and returns it, a replacement, or a null character to swallow it.
+// Whenever the field receives the focus (from the program, Tab or a click) its whole text is
+// selected, so what the pupil types replaces it.
 class Edit : public QLineEdit {
     Q_OBJECT
 
@@ -73,7 +75,16 @@ public:
     std::function<QChar(QChar)> onKeyPress;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Set by a focus that came with a mouse press: that press must not undo the selection.
+    bool selectOnClick_ = false;
+    QPoint pressedAt_;
 };
 
 // A button with a picture above its caption that takes the focus like any button.

@@ -10,13 +10,23 @@ namespace tessar {
 
 enum class MessageKind { Error, Warning };
 
-// Shows a modal message with an error or warning icon and one OK button. Every message of
-// the program goes through here, so tests can capture and answer them.
-void showMessage(QWidget* parent, MessageKind kind, const QString& text);
+// A message as the pupil sees it: the message itself and, in a part of its own below it, an
+// informative line (what may be typed in the field, say); that line may be empty.
+struct Message {
+    MessageKind kind = MessageKind::Error;
+    QString text;
+    QString informative;
+};
 
-using MessageHandler = std::function<void(MessageKind, const QString&)>;
+// Shows a modal message with an error or warning icon and one OK button, in the font size of
+// the screen that shows it; Enter, Space and Escape close it. Every message of the program
+// goes through here, so tests can capture and answer them.
+void showMessage(QWidget* parent, MessageKind kind, const QString& text, const QString& informative = {});
+
+using MessageHandler = std::function<void(const Message&)>;
 
 // Replaces the message box while the returned guard lives (tests record instead of blocking).
+// An empty handler shows the real box again.
 class ScopedMessageHandler {
 public:
     explicit ScopedMessageHandler(MessageHandler handler);

@@ -271,6 +271,7 @@ void TProdScherm1::FormActivate()
     GrafiekBox->show();
     TitelMemo->show();
     KeuzeBox->show();
+    KiesDemoImage->show();
     setFormHint(QStringLiteral("|Kies de juiste demonstratie"));
     hints().setTarget(this, StatusBalk);
     ContinueButton->hide();
@@ -318,6 +319,8 @@ void TProdScherm1::PanelClick(int nr)
     ProdTimer.stop();
     TitelMemo->hide();
     KeuzeBox->hide();
+    // The sticker asks to choose: it would cover the figure and tell the pupil to choose again.
+    KiesDemoImage->hide();
     G.vlak.WisVlak(G.GrafiekBord, KnopKleur);
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
     ContinueButton->show();

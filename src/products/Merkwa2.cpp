@@ -28,6 +28,7 @@ TSessieInstellingen ProdInstellingen()
     s.TestRegel = QStringLiteral("minstens drie thema's");
     s.OefenTitel = QStringLiteral("Kwadraten: Oefenen ");
     s.TestTitel = QStringLiteral("Kwadraten: Test ");
+    s.Onderwerp = QStringLiteral("Kwadraat en Co");
     s.Kantlijn = 10;
     s.GoedTekst = QStringLiteral("GOED !");
     s.FoutTekst = QStringLiteral("Jammer !");
@@ -172,6 +173,8 @@ QString TProdScherm2::LeesInvoer()
     Invoer.Antwoord = *getal;
     return {};
 }
+
+QString TProdScherm2::InvoerUitleg() const { return kUitlegGeheel; }
 
 void TProdScherm2::BeoordeelInvoer()
 {

@@ -31,6 +31,7 @@ public:
 protected:
     void ToonOpgave() override;
     QString LeesInvoer() override;
+    QString InvoerUitleg() const override;
     void BeoordeelInvoer() override;
     void ToonUitwerking() override;
 

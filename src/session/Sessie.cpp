@@ -324,6 +324,8 @@ void TSessieScherm::SchrijfModusTekst()
 
 void TSessieScherm::ToonKeuze()
 {
+    if (G.SessieActief)
+        MeldSessieEinde();
     G.DemoModus = IsDemo();
     G.vlak.ZegFormules = true;
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
@@ -380,6 +382,8 @@ void TSessieScherm::StartButtonClick()
         StartHervat();
         return;
     }
+    if (G.SessieActief)
+        MeldSessieEinde();
     G.SessieActief = true;
     G.AantalItems = 0;
     G.Punten = 0;
@@ -387,6 +391,7 @@ void TSessieScherm::StartButtonClick()
     vorigeThemas_.assign(size_t(std::max(0, S.Geschiedenis)), 0);
     G.Poging = 0;
     G.SessieNiveau = uint8_t(HuidigNiveau());
+    MeldSessieBegin();
     ContinueButtonClick();
 }
 
@@ -489,6 +494,7 @@ void TSessieScherm::VraagInvoer(const QString& prompt, bool volgende, const QStr
     GebruikPanel->move(GebruikPanel->x(), InvoerPanel->y() + InvoerPanel->height());
     GebruikPanel->show();
     InvoerVeld->setText(veldTekst);
+    LegOpgaveVast();
     FormPaint();
     // Readers speak the question with the field: the whole board for a new presentation, what
     // was written since the last answer for a follow-up input of the same item.
@@ -522,6 +528,8 @@ QChar TSessieScherm::InvoerVeldKeyPress(QChar c)
     return c;
 }
 
+QString TSessieScherm::InvoerUitleg() const { return kUitlegGetal; }
+
 bool TSessieScherm::InvoerVeldExit(QWidget* next)
 {
     if (!G.SessieActief || !InvoerPanel->isVisible() || !InvoerVeld->isEnabled())
@@ -531,11 +539,12 @@ bool TSessieScherm::InvoerVeldExit(QWidget* next)
     inExit_ = true;
     const QString fout = LeesInvoer();
     if (!fout.isEmpty()) {
-        showMessage(this, MessageKind::Error, fout);
+        showMessage(this, MessageKind::Error, fout, InvoerUitleg());
         inExit_ = false;
         InvoerVeld->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    LegInvoerVast();
     InvoerPanel->hide();
     GebruikPanel->hide();
     oordeelVanaf_ = G.TekstBord.mark();
@@ -566,30 +575,129 @@ int TSessieScherm::PuntenVoorPoging() const
     return HuidigNiveau() * int(Round(2.0L / poging));
 }
 
+TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
+{
+    const bool klaar = goed || G.Poging == 2;
+    const int punten = goed ? PuntenVoorPoging() : 0;
+    if (pogingOpen_) {
+        poging_.Goed = goed;
+        poging_.DuurMs = pogingKlok_.elapsed();
+        item_.Pogingen.push_back(std::move(poging_));
+        poging_ = {};
+        pogingOpen_ = false;
+    }
+    KopImage->setPicture(goed ? G.SmileBitmap.image() : G.SadBitmap.image());
+    if (!klaar) {
+        G.Poging = 2;
+        return TBoeking::TweedePoging;
+    }
+    G.AantalItems += 1;
+    G.Punten += punten;
+    ToonScore();
+    G.Poging = 0;
+    if (itemOpen_) {
+        item_.Volgnummer = G.AantalItems;
+        item_.Goed = goed;
+        item_.Punten = punten;
+        item_.PuntenTotaal = G.Punten;
+        item_.DuurMs = itemKlok_.elapsed();
+        item_.Geboekt = QDateTime::currentDateTime();
+        if (Meldt() && sessieGemeld_)
+            verslaggever_->ItemGeboekt(item_);
+        item_ = {};
+        itemOpen_ = false;
+    }
+    return goed ? TBoeking::Goed : TBoeking::Fout;
+}
+
 void TSessieScherm::BoekUitslag(bool goed)
 {
-    if (goed || G.Poging == 2) {
-        G.AantalItems += 1;
-        if (goed) {
-            G.Schrijf(S.GoedTekst, kBlauw);
-            KopImage->setPicture(G.SmileBitmap.image());
-            G.Punten += PuntenVoorPoging();
-        } else {
-            G.Schrijf(S.FoutTekst, kBlauw);
-            KopImage->setPicture(G.SadBitmap.image());
-        }
-        ToonScore();
+    const TBoeking boeking = Boek(goed);
+    if (boeking == TBoeking::TweedePoging) {
+        G.Schrijf(S.TweedeTekst, kBlauw);
+    } else {
+        G.Schrijf(boeking == TBoeking::Goed ? S.GoedTekst : S.FoutTekst, kBlauw);
         G.vlak.ZegFormules = true;
         G.TekstX = S.Kantlijn;
         G.TekstY += int32_t(Round(S.UitwerkingRegel * G.RegelHoogte));
         ToonUitwerking();
-        G.Poging = 0;
-    } else {
-        G.Poging = 2;
-        G.Schrijf(S.TweedeTekst, kBlauw);
-        KopImage->setPicture(G.SadBitmap.image());
     }
     ToonDoorgaan();
+}
+
+bool TSessieScherm::Meldt() const { return verslaggever_ && !G.DemoModus; }
+
+void TSessieScherm::MeldSessieBegin()
+{
+    itemOpen_ = false;
+    pogingOpen_ = false;
+    item_ = {};
+    poging_ = {};
+    if (!Meldt())
+        return;
+    TSessieVerslag v;
+    v.Onderwerp = S.Onderwerp;
+    v.Modus = G.OefenModus ? TSessieModus::Oefenen : TSessieModus::Test;
+    v.Niveau = HuidigNiveau();
+    v.NiveauNaam = NivoBox->itemIndex() >= 0 && NivoBox->itemIndex() < S.NiveauItems.size()
+        ? S.NiveauItems.at(NivoBox->itemIndex()).trimmed()
+        : QString();
+    v.Begin = QDateTime::currentDateTime();
+    verslaggever_->SessieBegint(v);
+    sessieGemeld_ = true;
+}
+
+void TSessieScherm::MeldSessieEinde()
+{
+    itemOpen_ = false;
+    pogingOpen_ = false;
+    if (!sessieGemeld_)
+        return;
+    sessieGemeld_ = false;
+    if (verslaggever_)
+        verslaggever_->SessieEindigt();
+}
+
+void TSessieScherm::LegOpgaveVast()
+{
+    if (!itemOpen_) {
+        item_ = {};
+        item_.Thema = G.Thema;
+        for (const QCheckBox* box : ThemaBoxen)
+            if (box->property("Tag").toInt() == G.Thema)
+                item_.ThemaNaam = box->text().trimmed();
+        if (Meldt()) {
+            for (const TextEntry& t : G.TekstBord.texts())
+                item_.Opgave.push_back({ t.text, t.rect, t.colour, t.bold });
+            const QImage& figuur = G.GrafiekBord.image();
+            constexpr int kFiguurBreedte = 300;
+            item_.Figuur = figuur.width() > kFiguurBreedte
+                ? figuur.scaledToWidth(kFiguurBreedte, Qt::SmoothTransformation)
+                : figuur;
+        }
+        itemOpen_ = true;
+        itemKlok_.start();
+    }
+    if (!pogingOpen_) {
+        poging_ = {};
+        poging_.Nummer = G.Poging == 2 ? 2 : 1;
+        pogingOpen_ = true;
+        pogingKlok_.start();
+    }
+}
+
+void TSessieScherm::LegInvoerVast()
+{
+    if (!pogingOpen_)
+        return;
+    // An input asked again (after the back button) replaces the one given before and those
+    // that followed it.
+    const QString vraag = InvoerLabel->text();
+    auto& invoer = poging_.Invoer;
+    const auto oud = std::find_if(
+        invoer.begin(), invoer.end(), [&](const TInvoerVerslag& i) { return i.Vraag == vraag; });
+    invoer.erase(oud, invoer.end());
+    invoer.push_back({ vraag, InvoerVeld->text() });
 }
 
 void TSessieScherm::TerugButtonClick()
@@ -648,6 +756,8 @@ void TSessieScherm::FormActivate()
 
 void TSessieScherm::FormClose()
 {
+    if (G.SessieActief)
+        MeldSessieEinde();
     G.SessieActief = false;
     G.vlak.ZegFormules = true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "screens/TopicScherm.h"
+#include "session/ItemVerslag.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +17,7 @@ namespace tessar {
 // What differs between the three practice screens; each screen fills one record and the
 // protocol below reads it. Defaults are those of the straight-lines screen.
 struct TSessieInstellingen {
+    QString Onderwerp = QStringLiteral("Rechte Lijnen"); // the topic, as the menu names its group
     // The screen's Tag values for its modes; a mode the screen lacks has -1.
     int OefenTag = 0;
     int TestTag = 10;
@@ -92,6 +95,9 @@ public:
 
     const TSessieInstellingen& Instellingen() const { return S; }
 
+    // Who receives the reports of this screen's practice and test sessions (none: no reports).
+    void ZetVerslaggever(TVerslaggever* verslaggever) { verslaggever_ = verslaggever; }
+
     // The level, 1-based (index of NivoBox's selection + 1).
     int HuidigNiveau() const;
     // The themes of the last items of a test, newest last (tests read it).
@@ -131,6 +137,12 @@ protected:
         const QString& prompt, bool volgende = false, const QString& veldTekst = QStringLiteral("0"));
     // The shared end of every checker: count, points, feedback, score, worked answer.
     void BoekUitslag(bool goed);
+    enum class TBoeking { Goed, Fout, TweedePoging };
+    // The booking of a judged attempt without its texts: a finished item (right, or wrong at
+    // the second attempt) is counted, its points added, the score shown and the item reported,
+    // and Poging becomes 0; otherwise the second attempt is due (Poging 2). The feedback
+    // picture follows the verdict.
+    TBoeking Boek(bool goed);
     // Chooses Thema for a new item: practice (and demonstration) the next checked theme after
     // the current one, cyclically; test a random checked theme outside VorigeThemas.
     void KiesThema();
@@ -151,6 +163,8 @@ protected:
     // Reads InvoerVeld; returns an empty text on success, else the message to show (the
     // protocol shows it and puts the focus back on the field).
     virtual QString LeesInvoer() = 0;
+    // The informative line shown below a refusal of LeesInvoer: what the field takes.
+    virtual QString InvoerUitleg() const;
     virtual void BeoordeelInvoer() = 0;
     virtual void ToonUitwerking() = 0;
 
@@ -183,6 +197,22 @@ protected:
     std::vector<QCheckBox*> ThemaBoxen;
 
 private:
+    bool Meldt() const;
+    void MeldSessieBegin();
+    void MeldSessieEinde();
+    // The question as the pupil sees it when its first input is asked.
+    void LegOpgaveVast();
+    void LegInvoerVast();
+
+    TVerslaggever* verslaggever_ = nullptr;
+    bool sessieGemeld_ = false;
+    bool itemOpen_ = false; // the open item's question is captured
+    bool pogingOpen_ = false;
+    TItemVerslag item_;
+    TPogingVerslag poging_;
+    QElapsedTimer itemKlok_;
+    QElapsedTimer pogingKlok_;
+
     std::vector<int> vorigeThemas_;
     bool terugVanHelp_ = false;
     bool inExit_ = false; // the field's exit check is running

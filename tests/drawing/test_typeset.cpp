@@ -117,8 +117,9 @@ TEST_F(Zetwerk, GeheleGetallenEnNul)
     VerwachtLog({ { "0", x0, y0 } });
 
     bord.clearTexts();
-    EXPECT_EQ(TekenBreuk({ -1, 0, 0, 1 }, bord, x0, y0, blauw), x0 + 2 * W("-") + W("0"));
-    VerwachtLog({ { "-", x0, y0 }, { "0", x0 + 2 * W("-"), y0 } });
+    // Zero has no sign: a minus zero is written "0" as well.
+    EXPECT_EQ(TekenBreuk({ -1, 0, 0, 1 }, bord, x0, y0, blauw), x0 + W("0"));
+    VerwachtLog({ { "0", x0, y0 } });
 }
 
 TEST_F(Zetwerk, NoemerNulToontFout)

@@ -250,25 +250,16 @@ TEST_F(GrafOefen, ReadingPathsAndTheirMessages)
         d.click(scherm().TerugButton);
         EXPECT_EQ(prompt(), "p =");
     }
-    struct {
-        const char* tekst;
-        const char* bericht;
-    } fout[] = {
-        { "abc", "Foutive invoer!" },
-        { "5/0", "Foutive invoer!" },
-        { "1,5/2", "Foutive invoer!" },
-        { "", "Foutive invoer!" },
-        { "1,5x", "Foutieve invoer!" },
-        { "1,2,3", "Foutieve invoer!" },
-    };
-    for (const auto& f : fout) {
-        antwoord(f.tekst);
+    // Fractions and decimals alike are refused with the same message and the same line of help.
+    for (const char* fout : { "abc", "5/0", "1,5/2", "", "1,5x", "1,2,3" }) {
+        antwoord(fout);
         const auto berichten = d.takeMessages();
-        ASSERT_EQ(berichten.size(), 1u) << f.tekst;
-        EXPECT_EQ(berichten[0].tekst, f.bericht) << f.tekst;
+        ASSERT_EQ(berichten.size(), 1u) << fout;
+        EXPECT_EQ(berichten[0].tekst, "Foutieve invoer!") << fout;
+        EXPECT_EQ(berichten[0].uitleg, kUitlegGetal) << fout;
         EXPECT_EQ(berichten[0].soort, MessageKind::Error);
         EXPECT_EQ(prompt(), "p =");
-        EXPECT_EQ(scherm().InvoerVeld->text(), QString::fromUtf8(f.tekst)) << "the field keeps its text";
+        EXPECT_EQ(scherm().InvoerVeld->text(), QString::fromUtf8(fout)) << "the field keeps its text";
         EXPECT_EQ(G().Poging, 1);
     }
 }

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Teksten, LeesBreukGoed,
         Tekst { "NulTeller", "0 0/7", { 1, 0, 0, 1 } }, Tekst { "NoemerNul", "5/0", { 1, 0, 1, 0 } },
         Tekst { "NoemerOntbreekt", "3/", { 1, 0, 1, 0 } },
         Tekst { "DrieVeldenZonderStreep", "1 2 3", { 1, 1, 1, 0 } },
-        Tekst { "GeheelRandMetBreuk", "2147483646 3/2", { 1, maxInt, 1, 2 } }),
+        Tekst { "GeheelRandMetBreuk", "2147483646 3/2", { 1, maxInt, 1, 2 } },
+        Tekst { "GrootsteGeheelMetHelft", "2147483647 1/2", { 1, maxInt, 1, 2 } },
+        Tekst { "GrootsteGeheelNoemerNul", "2147483647 5/0", { 1, maxInt, 1, 0 } }),
     Naam);
 
 // ---- LeesBreuk: refused texts; the record holds zero with the sign found so far ----
@@ -90,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Teksten, LeesBreukFout,
         Fout { "HexMetSpatie", "$1F ", 1 }, Fout { "VeldTeGroot", "99999999999", 1 },
         Fout { "NetTeGroot", "2147483648", 1 }, Fout { "KleinsteInt", "-2147483648", -1 },
         Fout { "TellerTeGroot", "1 99999999999/2", 1 }, Fout { "ReserveveldTeGroot", "1 2 99999999999/4", 1 },
-        Fout { "GeheelLooptOver", "2147483647 3/2", 1 }),
+        Fout { "GeheelLooptOver", "2147483647 3/2", 1 }, Fout { "GemengdEenEenTeGroot", "2147483647 1/1", 1 },
+        Fout { "GemengdTweeTweedeTeGroot", "2147483647 2/2", 1 },
+        Fout { "NegatiefGemengdTeGroot", "-2147483647 1/1", -1 }),
     [](const testing::TestParamInfo<Fout>& info) { return std::string(info.param.naam); });
 
 // ---- Normaliseer ----
@@ -99,7 +103,6 @@ TEST(Normaliseer, NormaleVorm)
 {
     EXPECT_EQ(Normaliseer({ 1, 0, 7, 4 }), (TBreuk { 1, 1, 3, 4 }));
     EXPECT_EQ(Normaliseer({ 1, 2, 6, 6 }), (TBreuk { 1, 3, 0, 1 }));
-    EXPECT_EQ(Normaliseer({ -1, 0, 0, 5 }), (TBreuk { -1, 0, 0, 1 }));
     EXPECT_EQ(Normaliseer({ 1, 0, 1, 1 }), (TBreuk { 1, 1, 0, 1 }));
     EXPECT_EQ(Normaliseer({ 1, 1, 10, 4 }), (TBreuk { 1, 3, 1, 2 }));
     // Magnitudes are taken, the sign is kept.
@@ -130,10 +133,33 @@ TEST(Rekenen, Voorbeelden)
     EXPECT_EQ(AbsBreuk({ -1, 1, 3, 4 }), (TBreuk { 1, 1, 3, 4 }));
 }
 
-TEST(Rekenen, ProductMetNulHoudtTeken)
+// Zero has no sign: every routine that brings a zero to normal form writes it with Teken +1, so
+// it is shown as "0" and equals a typed 0.
+TEST(NulZonderTeken, NormaleVormEnUitkomsten)
 {
-    EXPECT_EQ(BreukMaal({ -1, 0, 1, 2 }, { 1, 0, 0, 1 }), (TBreuk { -1, 0, 0, 1 }));
-    EXPECT_EQ(GetalMaalBreuk(0, { -1, 0, 1, 2 }), (TBreuk { -1, 0, 0, 1 }));
+    const TBreuk nul { 1, 0, 0, 1 };
+    const TBreuk minHalf { -1, 0, 1, 2 };
+    TBreuk deling { 9, 9, 9, 9 };
+    struct Geval {
+        const char* naam;
+        TBreuk uitkomst;
+    };
+    ASSERT_TRUE(BreukDeel(nul, minHalf, deling));
+    const Geval gevallen[] = {
+        { "Normaliseer -0/5", Normaliseer({ -1, 0, 0, 5 }) },
+        { "Normaliseer -0 0/1", Normaliseer({ -1, 0, 0, 1 }) },
+        { "BreukMaal -1/2 x 0", BreukMaal(minHalf, nul) },
+        { "BreukMaal 0 x -1/2", BreukMaal({ -1, 0, 0, 3 }, { 1, 0, 1, 2 }) },
+        { "GetalMaalBreuk 0 x -1/2", GetalMaalBreuk(0, minHalf) },
+        { "GetalMaalBreuk -3 x 0", GetalMaalBreuk(-3, nul) },
+        { "BreukDeel 0 / -1/2", deling },
+        { "BreukPlus -1/2 + 1/2", BreukPlus(minHalf, { 1, 0, 1, 2 }) },
+        { "BreukMin -0 - 0", BreukMin({ -1, 0, 0, 1 }, nul) },
+        { "BreukVanReeel -0,000001", BreukVanReeel(5, -0.000001L) },
+        { "BreukVanReeel -0,0", BreukVanReeel(5, -0.0L) },
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(g.uitkomst, nul) << g.naam;
 }
 
 TEST(Rekenen, NoemerNulGaatDoor)
@@ -150,7 +176,7 @@ TEST(Rekenen, Delen)
     EXPECT_TRUE(BreukDeel({ -1, 0, 3, 4 }, { 1, 1, 1, 2 }, r));
     EXPECT_EQ(r, (TBreuk { -1, 0, 1, 2 }));
     EXPECT_TRUE(BreukDeel({ 1, 0, 0, 1 }, { -1, 0, 1, 2 }, r));
-    EXPECT_EQ(r, (TBreuk { -1, 0, 0, 1 }));
+    EXPECT_EQ(r, (TBreuk { 1, 0, 0, 1 }));
 }
 
 TEST(Rekenen, DelenDoorNulLaatUitkomstStaan)
@@ -231,8 +257,10 @@ TEST(MinNul, TekenEnGelijkheid)
     const TBreuk nul { 1, 0, 0, 1 };
     EXPECT_EQ(BreukTeken(minNul), 0);
     EXPECT_EQ(BreukTeken(nul), 0);
-    EXPECT_FALSE(BreukGelijk(minNul, nul));
+    // A minus zero as LeesBreuk reads '-0/5' equals zero, in any denominator.
+    EXPECT_TRUE(BreukGelijk(minNul, nul));
     EXPECT_TRUE(BreukGelijk(minNul, { -1, 0, 0, 7 }));
+    EXPECT_TRUE(BreukGelijk(nul, { 1, 0, 0, 5 }));
     EXPECT_EQ(BreukTeken({ -1, 0, 1, 2 }), -1);
     EXPECT_EQ(BreukTeken({ 1, 3, 0, 1 }), 1);
 }

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Teksten, LeesDecimaalGoed,
         Geval<double> { "Exponent", "1,5E3", 1500.0 }, Geval<double> { "ExponentKlein", "1,5e-3", 0.0015 },
         Geval<double> { "ExponentPlus", "2E+2", 200.0 }, Geval<double> { "KommaExponent", ",5E1", 5.0 },
         Geval<double> { "VoorloopSpaties", "  3,5", 3.5 }, Geval<double> { "NaloopSpaties", "3,5  ", 3.5 },
-        Geval<double> { "Tiende", "0,1", 0.1 }),
+        Geval<double> { "Tiende", "0,1", 0.1 }, Geval<double> { "SubnormaalDouble", "1E-310", 1E-310 },
+        Geval<double> { "NulDiepeExponent", "0,0E-9999", 0.0 }),
     Naam<Geval<double>>);
 
 class LeesDecimaalFout : public testing::TestWithParam<Geval<int>> { };
@@ -106,6 +107,40 @@ INSTANTIATE_TEST_SUITE_P(Teksten, LeesDecimaalFout,
         Geval<int> { "Nan", "nan", 0 }, Geval<int> { "Hex", "0x1p3", 0 }, Geval<int> { "Dollar", "$1F", 0 },
         Geval<int> { "Breuk", "1/2", 0 }, Geval<int> { "TeGroot", "1E5000", 0 },
         Geval<int> { "Tab", "1,5\t", 0 }),
+    Naam<Geval<int>>);
+
+// The long double reader follows the same rule: subnormal values are read, only values that
+// round to 0 or beyond the largest are refused.
+class LeesDecimaalLang : public testing::TestWithParam<Geval<long double>> { };
+
+TEST_P(LeesDecimaalLang, Leest)
+{
+    long double x = 12345;
+    EXPECT_TRUE(LeesDecimaal(GetParam().tekst, x)) << '\'' << GetParam().tekst << '\'';
+    EXPECT_EQ(x, GetParam().verwacht);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teksten, LeesDecimaalLang,
+    testing::Values(Geval<long double> { "SubnormaalLang", "1E-4940", 1E-4940L },
+        Geval<long double> {
+            "KleinsteSubnormaalLang", "3,6E-4951", std::numeric_limits<long double>::denorm_min() },
+        Geval<long double> { "BuitenDoubleBereik", "1E-400", 1E-400L },
+        Geval<long double> {
+            "GrootsteLang", "1,18973149535723176502E4932", std::numeric_limits<long double>::max() }),
+    Naam<Geval<long double>>);
+
+class LeesDecimaalLangFout : public testing::TestWithParam<Geval<int>> { };
+
+TEST_P(LeesDecimaalLangFout, Weigert)
+{
+    long double x = 12345;
+    EXPECT_FALSE(LeesDecimaal(GetParam().tekst, x)) << '\'' << GetParam().tekst << '\'';
+    EXPECT_EQ(x, 12345);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teksten, LeesDecimaalLangFout,
+    testing::Values(Geval<int> { "RondtNaarNul", "1,8E-4951", 0 }, Geval<int> { "TeGroot", "1,2E4932", 0 },
+        Geval<int> { "Letters", "abc", 0 }),
     Naam<Geval<int>>);
 
 TEST(LeesDecimaal, HangtNietAfVanLocale)
@@ -150,7 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Waarden, AlgemeenFormaatTabel,
         Formaat { "PrecieszoveelCijfers", 12345, 5, "12345" }, Formaat { "Klein", 0.00001, 4, "0,00001" },
         Formaat { "TeKlein", 0.0000015, 4, "1,5E-6" }, Formaat { "Groot", 1e20, 15, "1E20" },
         Formaat { "Ruis", 0.1 + 0.2, 15, "0,3" }, Formaat { "Derde", 1.0 / 3.0, 15, "0,333333333333333" },
-        Formaat { "MinderDanEen", 0.5, 0, "0,5" },
+        Formaat { "MinderDanEen", 0.5, 0, "0,5" }, Formaat { "ZeventienCijfers", 0.15, 17, "0,15" },
+        Formaat { "AchttienCijfersDerde", 1.0L / 3.0L, 18, "0,333333333333333" },
+        Formaat { "AchttienCijfersGeheel", 1e17, 18, "100000000000000000" },
+        Formaat { "VijftienHelftEven", 100000000000000.5L, 15, "100000000000000" },
+        Formaat { "VijftienHelftEvenOmhoog", 100000000000001.5L, 15, "100000000000002" },
         Formaat { "Nan", std::numeric_limits<long double>::quiet_NaN(), 4, "NAN" },
         Formaat { "Oneindig", -std::numeric_limits<long double>::infinity(), 4, "-INF" }),
     Naam<Formaat>);

@@ -75,6 +75,7 @@ TEST(Vlakdeel, ReadsOnlyLessOrGreater)
         const auto berichten = d.takeMessages();
         ASSERT_EQ(berichten.size(), 1u) << fout;
         EXPECT_EQ(berichten[0].tekst, "Foutieve invoer!\nGeef in  <  of  >");
+        EXPECT_TRUE(berichten[0].uitleg.isEmpty()) << "the message says itself what the field takes";
         EXPECT_EQ(LijnScherm(d).InvoerPanelTag, 1);
     }
     d.type("InvoerVeld", ".");

@@ -120,6 +120,7 @@ TEST(LijnDemo1, DecimalsAndRefusals)
         const auto m = d.takeMessages();
         ASSERT_EQ(m.size(), 1u) << fout;
         EXPECT_EQ(m[0].tekst, QStringLiteral("Foutieve invoer!"));
+        EXPECT_EQ(m[0].uitleg, kUitlegGetal);
         EXPECT_EQ(m[0].soort, MessageKind::Error);
         EXPECT_EQ(QApplication::focusWidget(), s.aEdit) << fout;
         // The focus cannot leave the field either.

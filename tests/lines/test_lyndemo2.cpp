@@ -44,12 +44,13 @@ void NaarEigenGegevens(Driver& d, TLijnDemo2& s)
     ASSERT_TRUE(s.InputBox1->isVisible());
 }
 
-// Types A and the slope, each closed with Enter, and leaves the slope field for Doorgaan.
+// Types A, each coordinate closed with Enter, and the slope; the slope field keeps the focus,
+// so the next Doorgaan leaves it towards Doorgaan.
 void VulIn(Driver& d, const QString& ax, const QString& ay, const QString& rc)
 {
     d.typeEnter(QStringLiteral("AxEdit"), ax);
     d.typeEnter(QStringLiteral("AyEdit"), ay);
-    d.typeEnter(QStringLiteral("RcEdit"), rc);
+    d.type(QStringLiteral("RcEdit"), rc);
 }
 
 QStringList Formule(Driver& d) { return Na(d.tekstBord(), QStringLiteral(" y = ")); }
@@ -95,14 +96,14 @@ TEST(LijnDemo2, OwnDataMinusThreeOneWithSlopeTwo)
     EXPECT_EQ(s.AxEdit->text(), QStringLiteral("0"));
     EXPECT_EQ(QApplication::focusWidget(), s.AxEdit);
     VulIn(d, "-3", "1", "2");
-    EXPECT_EQ(QApplication::focusWidget(), s.AxEdit); // Enter in the slope goes back to A
+    EXPECT_EQ(QApplication::focusWidget(), s.RcEdit);
     EXPECT_EQ(s.Ax, -3);
     EXPECT_EQ(s.Ay, 1);
-    EXPECT_DOUBLE_EQ(s.Rc, 2);
-    EXPECT_EQ(s.RcBreuk.Noemer, 1); // typed without comma: a fraction
 
     // Leaving the field for Doorgaan performs step 10 once; the click does no second step.
     Doorgaan(d);
+    EXPECT_DOUBLE_EQ(s.Rc, 2);
+    EXPECT_EQ(s.RcBreuk.Noemer, 1); // typed without comma: a fraction
     EXPECT_EQ(s.DrukToets->Tag, 11);
     EXPECT_EQ(QApplication::focusWidget(), s.DrukToets);
     EXPECT_EQ(s.InputBox1->y(), 2);
@@ -178,6 +179,13 @@ TEST(LijnDemo2, FieldsRefuseBadInputAndKeepTheFocus)
         ASSERT_EQ(m.size(), 1u) << g.veld << " " << g.tekst;
         EXPECT_EQ(m[0].soort, MessageKind::Error);
         EXPECT_EQ(m[0].tekst, QString::fromUtf8(g.bericht));
+        // Below "Foutieve invoer!" the box says what the field takes; the range message needs no line.
+        const bool coordinaat = QString::fromLatin1(g.veld) != QLatin1String("RcEdit");
+        EXPECT_EQ(m[0].uitleg,
+            m[0].tekst != QLatin1String("Foutieve invoer!") ? QString()
+                : coordinaat                                ? kUitlegCoordinaat
+                                                            : kUitlegGetal)
+            << g.veld << " " << g.tekst;
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(g.veld));
         // Doorgaan is refused as well: the field keeps the focus and no step is performed.
         Doorgaan(d);
@@ -204,9 +212,8 @@ TEST(LijnDemo2, TwoPointsOneTwoAndThreeSix)
     d.typeEnter(QStringLiteral("AyEdit"), QStringLiteral("2"));
     EXPECT_EQ(QApplication::focusWidget(), s.BxEdit);
     d.typeEnter(QStringLiteral("BxEdit"), QStringLiteral("3"));
-    d.typeEnter(QStringLiteral("ByEdit"), QStringLiteral("6"));
-    EXPECT_EQ(QApplication::focusWidget(), s.AxEdit);
-    Doorgaan(d); // 72 and 75
+    d.typeEnter(QStringLiteral("ByEdit"), QStringLiteral("6")); // Enter in the last field: 72 and 75
+    EXPECT_EQ(QApplication::focusWidget(), s.DrukToets);
     EXPECT_EQ(s.DrukToets->Tag, 76);
     Doorgaan(d); // 76
     EXPECT_NE(Driver::findText(d.tekstBord(), QStringLiteral("y = 4")), nullptr);
@@ -231,8 +238,7 @@ TEST(LijnDemo2, TwoPointsWithEqualXWaitAtStep72AndEqualYGoStraightToTheFormula)
     Doorgaan(d);
     d.typeEnter(QStringLiteral("AxEdit"), QStringLiteral("4"));
     d.typeEnter(QStringLiteral("BxEdit"), QStringLiteral("4"));
-    d.typeEnter(QStringLiteral("ByEdit"), QStringLiteral("5"));
-    Doorgaan(d);
+    d.typeEnter(QStringLiteral("ByEdit"), QStringLiteral("5")); // Enter in the last field: step 72
     auto m = d.takeMessages();
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].tekst, QStringLiteral("Richtingscoëfficiënt bestaat niet!"));

@@ -217,6 +217,8 @@ TEST(LijnDemo4, FieldsRefuseBadInput)
         m = d.takeMessages();
         ASSERT_EQ(m.size(), 1u);
         EXPECT_EQ(m[0].tekst, QString::fromLatin1(bericht));
+        EXPECT_EQ(
+            m[0].uitleg, m[0].tekst == QLatin1String("Foutieve invoer!") ? kUitlegCoordinaat : QString());
         EXPECT_EQ(QApplication::focusWidget(), s.AxEdit);
     }
     d.typeEnter(QStringLiteral("AxEdit"), QStringLiteral("1"));
@@ -227,6 +229,7 @@ TEST(LijnDemo4, FieldsRefuseBadInput)
         m = d.takeMessages();
         ASSERT_EQ(m.size(), 1u) << fout;
         EXPECT_EQ(m[0].tekst, QStringLiteral("Foutieve invoer!"));
+        EXPECT_EQ(m[0].uitleg, kUitlegGetal);
         EXPECT_EQ(QApplication::focusWidget(), s.RCInput);
         EXPECT_EQ(s.DrukToets->Tag, 9);
     }

@@ -134,6 +134,7 @@ TEST(LijnDemo5, RefusedSlopesKeepTheFocus)
         const auto m = d.takeMessages();
         ASSERT_EQ(m.size(), 1u) << fout;
         EXPECT_EQ(m[0].tekst, QStringLiteral("Foutieve invoer!"));
+        EXPECT_EQ(m[0].uitleg, kUitlegGetal);
         EXPECT_EQ(m[0].soort, MessageKind::Error);
         EXPECT_EQ(QApplication::focusWidget(), s.RCEdit);
         EXPECT_EQ(s.DrukToets->Tag, 5);
@@ -221,5 +222,25 @@ TEST(LijnDemo5, ScriptedRunsWithRandomInput)
         const int stap = s.DrukToets->Tag;
         EXPECT_TRUE(stap == 1 || stap == 3 || stap == 5 || stap == 10 || stap == 11 || stap == 12) << stap;
         EXPECT_TRUE(std::isfinite(s.DemoHoek));
+    }
+}
+
+// The tangent picture stands over the middle of the plane as it is drawn (the board lies
+// centred inside the wider plane box), on every display size.
+TEST(LijnDemo5, TangensPictureCentredOverThePlane)
+{
+    for (const DisplayMetrics scherm :
+        { DisplayMetrics { 1024, 600, 600 }, DisplayMetrics { 1920, 1080, 1080 },
+            DisplayMetrics { 3840, 2160, 2160 }, DisplayMetrics { 1024, 768, 738 } }) {
+        Driver d(scherm);
+        TLijnDemo5& s = Open(d);
+        d.click(QStringLiteral("Label3"));
+        ASSERT_TRUE(s.TangensImage->isVisible());
+        const QRect vlak(s.GrafiekBox->pos() + QPoint(d.G().GrafiekLinks, d.G().GrafiekBoven),
+            d.grafiekBord().image().size());
+        const QPoint verschil = s.TangensImage->geometry().center() - vlak.center();
+        EXPECT_LE(std::abs(verschil.x()), 1) << scherm.width << " x " << scherm.height;
+        EXPECT_LE(std::abs(verschil.y()), 1) << scherm.width << " x " << scherm.height;
+        EXPECT_TRUE(vlak.contains(s.TangensImage->geometry())) << scherm.width << " x " << scherm.height;
     }
 }

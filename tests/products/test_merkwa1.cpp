@@ -182,6 +182,27 @@ TEST(ProdDemo, EindeDuringADemonstrationReturnsToTheChooser)
     EXPECT_EQ(d.G().TekstBord.font.pixelSize, s.font().pixelSize());
 }
 
+// The chooser's sticker asks to choose: it is shown on the chooser only, never over a running
+// demonstration, however the demonstration ends.
+TEST(ProdDemo, StickerOnlyOnTheChooser)
+{
+    Driver d;
+    TProdScherm1& s = OpenDemo(d);
+    EXPECT_TRUE(s.KiesDemoImage->isVisible());
+    s.ProdTimerTimer();
+    d.click("Panel1");
+    EXPECT_FALSE(s.KiesDemoImage->isVisible());
+    d.click("ContinueButton");
+    EXPECT_FALSE(s.KiesDemoImage->isVisible());
+    d.click("Eind");
+    EXPECT_TRUE(s.KiesDemoImage->isVisible());
+    d.click("Panel4");
+    EXPECT_FALSE(s.KiesDemoImage->isVisible());
+    DoorgaanTotKiezer(d, s);
+    EXPECT_TRUE(s.KiezerZichtbaar());
+    EXPECT_TRUE(s.KiesDemoImage->isVisible());
+}
+
 TEST(ProdDemo, DemonstrationAKeepsTheTotalRowsWhenItClearsTheRest)
 {
     Driver d;

@@ -265,6 +265,7 @@ TEST(ProdScherm2, RefusesWhatIsNoWholeNumber)
         ASSERT_EQ(berichten.size(), 1u);
         EXPECT_EQ(berichten[0].soort, MessageKind::Error);
         EXPECT_EQ(berichten[0].tekst, QStringLiteral("Foutieve invoer!"));
+        EXPECT_EQ(berichten[0].uitleg, kUitlegGeheel);
         EXPECT_TRUE(sessie.s->InvoerPanel->isVisible());
         EXPECT_TRUE(sessie.s->InvoerVeld->hasFocus());
         EXPECT_EQ(sessie.G().Poging, 1);

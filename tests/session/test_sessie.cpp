@@ -207,6 +207,7 @@ TEST(Sessie, UnreadableInputKeepsTheAttempt)
         d.typeEnter("InvoerVeld", QString::fromLatin1(tekst));
         ASSERT_EQ(d.messages().size(), 1u) << tekst;
         EXPECT_EQ(d.messages()[0].tekst, QStringLiteral("Foutieve invoer!"));
+        EXPECT_EQ(d.messages()[0].uitleg, kUitlegGetal);
         EXPECT_EQ(d.messages()[0].soort, MessageKind::Error);
         EXPECT_EQ(d.G().Poging, 1) << tekst;
         EXPECT_TRUE(VeldZichtbaar(d));

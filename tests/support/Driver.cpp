@@ -12,10 +12,25 @@ namespace tessar::test {
 
 Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>([this](MessageKind kind, const QString& text) {
-        messages_.push_back({ kind, text });
-    });
+    handler_ = std::make_unique<ScopedMessageHandler>(
+        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
     prog_ = std::make_unique<TProgramma>(display);
+    prog_->G.toeval.ZetVasteSeed(seed);
+    prog_->Start();
+    processEvents();
+}
+
+Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_t seed)
+{
+    handler_ = std::make_unique<ScopedMessageHandler>(
+        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
+    TUitslagVragen vragen;
+    vragen.VraagNaam = [](QWidget*, const TLeerling&) { return std::optional<TLeerling>(); };
+    vragen.Bevestig = [](QWidget*, const QString&) { return false; };
+    vragen.KiesBestand = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    vragen.KiesPrinter = [](QWidget*, QPrinter&) { return false; };
+    uitslagen_ = std::make_unique<TUitslagen>(uitslagPad, std::move(vragen));
+    prog_ = std::make_unique<TProgramma>(display, uitslagen_.get());
     prog_->G.toeval.ZetVasteSeed(seed);
     prog_->Start();
     processEvents();
@@ -24,6 +39,7 @@ Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 Driver::~Driver()
 {
     prog_.reset();
+    uitslagen_.reset();
     handler_.reset();
 }
 
@@ -125,6 +141,28 @@ void Driver::tab()
 {
     if (QWidget* w = QApplication::focusWidget())
         QTest::keyClick(w, Qt::Key_Tab);
+    processEvents();
+}
+
+void Driver::typeFocused(const QString& text, bool enter)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target) {
+        ADD_FAILURE() << "no control has the focus";
+        return;
+    }
+    typeKeys(target, text);
+    processEvents();
+    if (enter)
+        key(Qt::Key_Return);
+}
+
+void Driver::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = active();
+    QTest::keyClick(target, key, modifiers);
     processEvents();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Display.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
+#include "results/Uitslagen.h"
 #include "screens/Gedeeld.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,8 @@ inline constexpr DisplayMetrics k640 { 640, 480, 480 };
 struct Bericht {
     MessageKind soort;
     QString tekst;
+    // The informative line below the message (empty when the box has none).
+    QString uitleg;
 };
 
 // Builds the whole program headless and works it as a pupil would: open a screen the way the
@@ -34,9 +37,14 @@ struct Bericht {
 class Driver {
 public:
     explicit Driver(const DisplayMetrics& display = k1024TaakBalk, uint32_t seed = 12345);
+    // A program that keeps its results in the database file `uitslagPad` (a test's temporary
+    // folder). Its questions are answered without a dialog: no name, no confirmation, no file.
+    Driver(const QString& uitslagPad, const DisplayMetrics& display = k1024TaakBalk, uint32_t seed = 12345);
     ~Driver();
 
     TProgramma& prog() { return *prog_; }
+    // The program's results (null when it keeps none).
+    TUitslagen* uitslagen() { return uitslagen_.get(); }
     TGedeeld& G() { return prog_->G; }
 
     // The screen on top: the open modal screen, else the menu.
@@ -59,6 +67,12 @@ public:
     void typeEnter(const QString& name, const QString& text);
     // Presses Tab in the focused control.
     void tab();
+    // Types `text` key by key into the control that has the focus, exactly as the program left
+    // it (no selection is made first), and presses Enter there when `enter` is set.
+    void typeFocused(const QString& text, bool enter = false);
+    // Sends one key press and release to the focused control, or to the active screen when no
+    // control has the focus; shortcuts (Alt + letter) are tried first, as a keyboard does.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QString caption() const;
     QString status() const;
@@ -81,6 +95,7 @@ public:
 private:
     std::unique_ptr<ScopedMessageHandler> handler_;
     std::vector<Bericht> messages_;
+    std::unique_ptr<TUitslagen> uitslagen_;
     std::unique_ptr<TProgramma> prog_;
 };
 

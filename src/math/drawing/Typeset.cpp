@@ -115,7 +115,7 @@ int TekenBreuk(const TBreuk& b, Bitmap& canvas, int x, int y, const QColor& kleu
         return x;
     }
     const int begin = x;
-    if (b.Teken < 0) {
+    if (BreukTeken(b) < 0) {
         canvas.textOut(x, y, QStringLiteral("-"));
         x += 2 * canvas.textWidth(QStringLiteral("-"));
     }

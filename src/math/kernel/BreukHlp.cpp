@@ -50,6 +50,9 @@ WijdeBreuk NormaalWijd(int32_t teken, Wijd g, Wijd t, Wijd n)
             g += t;
             t = 0;
         }
+        // Zero has no sign.
+        if (g == 0 && t == 0)
+            teken = 1;
     }
     return { teken, g, t, n };
 }
@@ -150,9 +153,11 @@ bool LeesBreuk(const std::string& tekst, TBreuk& b)
     if (noemer != 0 && noemer < teller) {
         geheel += teller / noemer;
         teller %= noemer;
-        if (geheel > std::numeric_limits<int32_t>::max())
-            return Weiger(b);
     }
+    // The whole part of the value must fit, as for a whole number: '2147483647 1/1' is 2^31.
+    const int64_t heel = noemer == 0 ? geheel : geheel + teller / noemer;
+    if (heel > std::numeric_limits<int32_t>::max())
+        return Weiger(b);
     const int32_t g = GGD(int32_t(teller), int32_t(noemer));
     if (g != 1) {
         teller /= g;

@@ -7,7 +7,8 @@ namespace tessar {
 
 // A mixed fraction: Teken x (Geheel + Teller / Noemer).
 // After parsing or normalising: Teken is +1 or -1, Geheel, Teller and Noemer are >= 0, and
-// Noemer = 0 marks an invalid fraction (a division by zero). Zero may carry Teken -1 (minus zero).
+// Noemer = 0 marks an invalid fraction (a division by zero). Zero has no sign: its normal form and
+// every computed zero have Teken +1; LeesBreuk may still read '-0/5' with Teken -1.
 struct TBreuk {
     int32_t Teken = 1;
     int32_t Geheel = 0;
@@ -26,11 +27,13 @@ struct TBreuk {
 // Reads 'n', '-n', 't/n', '-t/n', 'g t/n', '-g t/n' (and the whole-number syntax of LeesGeheel).
 // A zero or missing denominator after a slash ('5/0', '3/', '1 2 3') is accepted with Noemer 0.
 // Refused: texts outside that syntax, a numerator and denominator that are both 0 ('0/0', '/'),
-// a text without digits ('-'), and digit fields or a whole part beyond the 32-bit range.
+// a text without digits ('-'), digit fields beyond the 32-bit range, and a value whose whole
+// part is beyond it ('2147483647 1/1', '2147483647 3/2'), as the whole number 2147483648 is.
 // A refused text leaves {sign found so far, 0, 0, 1} in `b`.
 bool LeesBreuk(const std::string& tekst, TBreuk& b);
 
-// Normal form when Noemer > 0: Teller < Noemer, coprime, a zero fraction part as 0/1, 1/1 folded.
+// Normal form when Noemer > 0: Teller < Noemer, coprime, a zero fraction part as 0/1, 1/1 folded,
+// and zero with Teken +1.
 TBreuk Normaliseer(TBreuk b);
 TBreuk Normaliseer(TBreuk b, bool& overloop);
 
@@ -39,7 +42,7 @@ TBreuk BreukPlus(TBreuk p, TBreuk q, bool& overloop);
 // A difference of zero has Teken +1.
 TBreuk BreukMin(TBreuk p, TBreuk q);
 TBreuk BreukMin(TBreuk p, TBreuk q, bool& overloop);
-// The sign is the product of the signs, also for a zero product (-1/2 x 0 is minus zero).
+// The sign is the product of the signs; a zero product has Teken +1.
 TBreuk BreukMaal(TBreuk p, TBreuk q);
 TBreuk BreukMaal(TBreuk p, TBreuk q, bool& overloop);
 
@@ -69,7 +72,7 @@ double BreukWaarde(TBreuk b);
 TBreuk BreukVanReeel(int32_t n, long double x);
 TBreuk BreukVanReeel(int32_t n, long double x, bool& overloop);
 
-// True when the normalised records agree in all four fields (so minus zero differs from zero).
+// True when the normalised records agree in all four fields (so minus zero equals zero).
 bool BreukGelijk(TBreuk p, TBreuk q);
 
 } // namespace tessar

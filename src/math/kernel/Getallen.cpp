@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -27,7 +29,7 @@ bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 
 // Checks the decimal-comma grammar and writes the same number in the C syntax that
 // std::from_chars reads ("-12.5e3").
-bool AlsCTekst(const std::string& tekst, std::string& c)
+bool AlsCTekst(const std::string& tekst, std::string& c, bool& nietNul)
 {
     const size_t len = tekst.size();
     size_t i = 0;
@@ -48,6 +50,7 @@ bool AlsCTekst(const std::string& tekst, std::string& c)
     }
     if (geheel.empty() && breuk.empty())
         return false;
+    nietNul = (geheel + breuk).find_first_not_of('0') != std::string::npos;
     c += geheel.empty() ? "0" : geheel;
     if (!breuk.empty())
         c += '.' + breuk;
@@ -70,14 +73,27 @@ bool AlsCTekst(const std::string& tekst, std::string& c)
     return i == len;
 }
 
+// The C library's conversions in the "C" locale, whatever the program's locale is.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return c;
+}
+
+double Converteer(const char* c, char** eind, double) { return strtod_l(c, eind, CLocale()); }
+long double Converteer(const char* c, char** eind, long double) { return strtold_l(c, eind, CLocale()); }
+
+// The conversion rounds to the nearest value of the type, the subnormal ones included. Refused are
+// values beyond the largest and values other than zero that round to zero.
 template <typename Reeel> bool LeesDecimaalAls(const std::string& tekst, Reeel& x)
 {
     std::string c;
-    if (!AlsCTekst(tekst, c))
+    bool nietNul = false;
+    if (!AlsCTekst(tekst, c, nietNul))
         return false;
-    Reeel waarde = 0;
-    const auto [eind, fout] = std::from_chars(c.data(), c.data() + c.size(), waarde);
-    if (fout != std::errc() || eind != c.data() + c.size() || !std::isfinite(waarde))
+    char* eind = nullptr;
+    const Reeel waarde = Converteer(c.c_str(), &eind, Reeel {});
+    if (eind != c.c_str() + c.size() || !std::isfinite(waarde) || (waarde == 0 && nietNul))
         return false;
     x = waarde;
     return true;
@@ -144,8 +160,9 @@ std::string AlgemeenFormaat(long double x, int cijfers)
         return "0";
     cijfers = std::clamp(cijfers, 1, 18);
 
-    // Significant digits and decimal exponent of |x| at the intermediate precision.
-    const int tussen = std::max(cijfers, 15);
+    // Significant digits and decimal exponent of |x| at 15 digits (correctly rounded, halves to
+    // even); more digits than that are not asked of the value.
+    constexpr int tussen = 15;
     char buffer[64];
     const auto [eind, fout] = std::to_chars(
         buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific, tussen - 1);

@@ -15,15 +15,18 @@ bool LeesGeheel(const std::string& tekst, int32_t& n);
 // Decimal number with the decimal comma: optional blanks, optional '+' or '-', digits with at most
 // one comma (at least one digit: ',75' and '1,' read, ',' does not), optionally 'E' or 'e', an
 // optional sign and exponent digits, then optional blanks. Blanks are taken on both sides, like
-// the whole-number parts of the fraction syntax. Magnitudes the result type cannot hold (too large,
-// or too small to be told from 0, like '1E-400' for a double) are refused. `x` is only written on
-// success.
+// the whole-number parts of the fraction syntax. The value is the nearest one of the result type
+// (halves to even), subnormal values included ('1E-310' for a double, '1E-4940' for a long double).
+// Refused are magnitudes the type cannot hold: beyond its largest value, or so small that they
+// round to 0 ('1E-400' for a double); a zero text ('0,0E-9999') reads as 0. `x` is only written
+// on success.
 bool LeesDecimaal(const std::string& tekst, long double& x);
 bool LeesDecimaal(const std::string& tekst, double& x);
 
 // General format with `cijfers` significant digits (1 to 18), decimal comma, no trailing zeros:
 // 1,571; 57,53; 45; -5,5. The value is first taken to 15 significant digits (what a double holds
-// reliably, so 0,15 stays 0,15) and then rounded to `cijfers` digits with halves away from zero.
+// reliably, so 0,15 stays 0,15, also with 17 digits asked), halves to even, and then rounded to
+// `cijfers` digits with halves away from zero.
 // Fixed notation when the rounded value has at most `cijfers` digits before the comma and is at
 // least 0,00001; otherwise exponent notation: 1,5E-7, 1,23457E20. Zero gives "0"; NaN and
 // infinities give "NAN", "INF", "-INF".

@@ -1,0 +1,54 @@
+#include "results/Csv.h"
+
+#include "results/UitslagBlad.h"
+
+#include <QStringList>
+
+namespace tessar {
+
+namespace {
+
+// A decimal with a comma and one decimal, whatever the system's locale.
+QString Komma(double waarde)
+{
+    return QString::number(waarde, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
+
+QString CsvVeld(const QString& tekst)
+{
+    QString t = tekst;
+    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()))
+        t.prepend(QLatin1Char('\''));
+    const bool quoten = t.contains(QLatin1Char(';')) || t.contains(QLatin1Char('"'))
+        || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'))
+        || (!t.isEmpty() && (t.front().isSpace() || t.back().isSpace()));
+    if (!quoten)
+        return t;
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + t + QLatin1Char('"');
+}
+
+QByteArray SessiesAlsCsv(const std::vector<TSessieRij>& sessies)
+{
+    const QStringList kop { QStringLiteral("Naam"), QStringLiteral("Klas"), QStringLiteral("Datum"),
+        QStringLiteral("Tijd"), QStringLiteral("Onderwerp"), QStringLiteral("Soort"),
+        QStringLiteral("Niveau"), QStringLiteral("Items"), QStringLiteral("Goed"), QStringLiteral("Punten"),
+        QStringLiteral("Percentage goed"), QStringLiteral("Punten per item") };
+    QString uit = kop.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    for (const TSessieRij& s : sessies) {
+        QStringList velden;
+        velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas)
+               << s.Begin.toString(QStringLiteral("dd-MM-yyyy")) << s.Begin.toString(QStringLiteral("HH:mm"))
+               << CsvVeld(s.Onderwerp)
+               << (s.Modus == TSessieModus::Test ? QStringLiteral("Test") : QStringLiteral("Oefenen"))
+               << CsvVeld(s.NiveauNaam) << QString::number(s.Items) << QString::number(s.Goed)
+               << QString::number(s.Punten) << (s.Items > 0 ? Komma(100.0 * s.Goed / s.Items) : QString())
+               << (s.Items > 0 ? Komma(double(s.Punten) / s.Items) : QString());
+        uit += velden.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    }
+    return QByteArray("\xEF\xBB\xBF") + uit.toUtf8();
+}
+
+} // namespace tessar

@@ -1,0 +1,252 @@
+#include "results/Geschiedenis.h"
+
+#include "platform/Messages.h"
+#include "results/Csv.h"
+#include "results/Stijl.h"
+#include "results/UitslagBlad.h"
+#include "results/Uitslagen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tessar {
+
+namespace {
+
+const QString kAlleOnderwerpen = QStringLiteral("Alle onderwerpen");
+const QStringList kOnderwerpen { QStringLiteral("Rechte Lijnen"), QStringLiteral("Kwadraat en Co"),
+    QStringLiteral("Verwante Grafieken") };
+
+enum Kolom { kNaam, kKlas, kDatum, kOnderwerp, kSoort, kNiveau, kItems, kGoed, kPunten, kAantalKolommen };
+
+} // namespace
+
+void TSessieModel::ZetSessies(std::vector<TSessieRij> sessies)
+{
+    beginResetModel();
+    alle_ = std::move(sessies);
+    zichtbaar_.resize(alle_.size());
+    for (size_t i = 0; i < alle_.size(); ++i)
+        zichtbaar_[i] = i;
+    endResetModel();
+}
+
+void TSessieModel::Filter(const QString& naam, const QString& onderwerp)
+{
+    beginResetModel();
+    zichtbaar_.clear();
+    const QString deel = naam.trimmed();
+    for (size_t i = 0; i < alle_.size(); ++i) {
+        const TSessieRij& s = alle_[i];
+        if (!deel.isEmpty() && !NaamOfGeen(s.Naam).contains(deel, Qt::CaseInsensitive))
+            continue;
+        if (!onderwerp.isEmpty() && s.Onderwerp != onderwerp)
+            continue;
+        zichtbaar_.push_back(i);
+    }
+    endResetModel();
+}
+
+int TSessieModel::rowCount(const QModelIndex& ouder) const
+{
+    return ouder.isValid() ? 0 : int(zichtbaar_.size());
+}
+
+int TSessieModel::columnCount(const QModelIndex& ouder) const
+{
+    return ouder.isValid() ? 0 : kAantalKolommen;
+}
+
+QVariant TSessieModel::data(const QModelIndex& index, int rol) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const TSessieRij& s = Rij(index.row());
+    if (rol == Qt::TextAlignmentRole && index.column() >= kItems)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (rol != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case kNaam:
+        return NaamOfGeen(s.Naam).simplified();
+    case kKlas:
+        return s.Klas.simplified();
+    case kDatum:
+        return s.Begin.toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+    case kOnderwerp:
+        return s.Onderwerp;
+    case kSoort:
+        return s.Modus == TSessieModus::Test ? QStringLiteral("Test") : QStringLiteral("Oefenen");
+    case kNiveau:
+        return s.NiveauNaam;
+    case kItems:
+        return s.Items;
+    case kGoed:
+        return s.Goed;
+    case kPunten:
+        return s.Punten;
+    default:
+        return {};
+    }
+}
+
+QVariant TSessieModel::headerData(int sectie, Qt::Orientation richting, int rol) const
+{
+    if (richting != Qt::Horizontal || rol != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(sectie, richting, rol);
+    static const QStringList koppen { QStringLiteral("Naam"), QStringLiteral("Klas"), QStringLiteral("Datum"),
+        QStringLiteral("Onderwerp"), QStringLiteral("Soort"), QStringLiteral("Niveau"),
+        QStringLiteral("Items"), QStringLiteral("Goed"), QStringLiteral("Punten") };
+    return sectie >= 0 && sectie < koppen.size() ? QVariant(koppen.at(sectie)) : QVariant();
+}
+
+TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* ouder)
+    : QDialog(ouder)
+    , uitslagen_(uitslagen)
+{
+    setObjectName(QStringLiteral("Geschiedenis"));
+    setWindowTitle(QStringLiteral("Uitslagen"));
+    setFont(Letter(15, schaal));
+    auto* lay = new QVBoxLayout(this);
+
+    auto* filters = new QHBoxLayout;
+    auto* naamLabel = new QLabel(QStringLiteral("&Naam:"), this);
+    NaamFilter = new QLineEdit(this);
+    NaamFilter->setObjectName(QStringLiteral("NaamFilter"));
+    NaamFilter->setClearButtonEnabled(true);
+    naamLabel->setBuddy(NaamFilter);
+    auto* onderwerpLabel = new QLabel(QStringLiteral("&Onderwerp:"), this);
+    OnderwerpFilter = new QComboBox(this);
+    OnderwerpFilter->setObjectName(QStringLiteral("OnderwerpFilter"));
+    OnderwerpFilter->addItem(kAlleOnderwerpen);
+    OnderwerpFilter->addItems(kOnderwerpen);
+    onderwerpLabel->setBuddy(OnderwerpFilter);
+    filters->addWidget(naamLabel);
+    filters->addWidget(NaamFilter, 1);
+    filters->addSpacing(int(10 * schaal));
+    filters->addWidget(onderwerpLabel);
+    filters->addWidget(OnderwerpFilter);
+    lay->addLayout(filters);
+
+    Tabel = new QTableView(this);
+    Tabel->setObjectName(QStringLiteral("Tabel"));
+    Tabel->setModel(&Model);
+    Tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Tabel->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Tabel->setAlternatingRowColors(true);
+    Tabel->verticalHeader()->hide();
+    Tabel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Tabel->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + int(6 * schaal));
+    Tabel->horizontalHeader()->setStretchLastSection(true);
+    const int breedtes[] = { 150, 60, 125, 130, 65, 65, 45, 45, 50 };
+    for (int k = 0; k < kAantalKolommen; ++k)
+        Tabel->setColumnWidth(k, int(breedtes[k] * schaal));
+    lay->addWidget(Tabel, 1);
+
+    auto* knoppen = new QHBoxLayout;
+    OpenButton = Knop(this, QStringLiteral("OpenButton"), QStringLiteral("&Bekijken"), schaal);
+    CsvButton = Knop(this, QStringLiteral("CsvButton"), QStringLiteral("&Exporteren (CSV)"), schaal);
+    VerwijderButton = Knop(this, QStringLiteral("VerwijderButton"), QStringLiteral("&Verwijderen"), schaal);
+    SluitButton = Knop(this, QStringLiteral("SluitButton"), QStringLiteral("&Sluiten"), schaal);
+    knoppen->addWidget(OpenButton);
+    knoppen->addWidget(CsvButton);
+    knoppen->addWidget(VerwijderButton);
+    knoppen->addStretch();
+    knoppen->addWidget(SluitButton);
+    lay->addLayout(knoppen);
+
+    connect(NaamFilter, &QLineEdit::textChanged, this, &TGeschiedenis::filter);
+    connect(OnderwerpFilter, &QComboBox::currentIndexChanged, this, &TGeschiedenis::filter);
+    connect(Tabel, &QTableView::doubleClicked, this, &TGeschiedenis::OpenGekozen);
+    connect(OpenButton, &QPushButton::clicked, this, &TGeschiedenis::OpenGekozen);
+    connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
+    connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
+    connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
+    resize(int(820 * schaal), int(460 * schaal));
+    Laad();
+}
+
+void TGeschiedenis::Laad()
+{
+    Model.ZetSessies(uitslagen_.Opslag().Sessies());
+    filter();
+}
+
+void TGeschiedenis::filter()
+{
+    const QString onderwerp
+        = OnderwerpFilter->currentIndex() > 0 ? OnderwerpFilter->currentText() : QString();
+    Model.Filter(NaamFilter->text(), onderwerp);
+    if (Model.rowCount() > 0 && !Tabel->selectionModel()->hasSelection())
+        Tabel->selectRow(0);
+}
+
+std::vector<TSessieRij> TGeschiedenis::Gekozen() const
+{
+    QModelIndexList rijen = Tabel->selectionModel()->selectedRows();
+    std::sort(rijen.begin(), rijen.end(),
+        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<TSessieRij> uit;
+    for (const QModelIndex& i : rijen)
+        uit.push_back(Model.Rij(i.row()));
+    return uit;
+}
+
+void TGeschiedenis::OpenGekozen()
+{
+    const std::vector<TSessieRij> gekozen = Gekozen();
+    if (!gekozen.empty())
+        uitslagen_.ToonBlad(this, gekozen.front().Id);
+}
+
+void TGeschiedenis::ExporteerGekozen()
+{
+    const std::vector<TSessieRij> gekozen = Gekozen();
+    if (gekozen.empty())
+        return;
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString pad = uitslagen_.Vragen.KiesBestand(this, QStringLiteral("Exporteren als CSV"),
+        QDir(map).filePath(QStringLiteral("uitslagen.csv")), QStringLiteral("CSV (*.csv)"));
+    if (pad.isEmpty())
+        return;
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(SessiesAlsCsv(gekozen)) < 0 || !bestand.commit())
+        showMessage(this, MessageKind::Error,
+            QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+}
+
+void TGeschiedenis::VerwijderGekozen()
+{
+    const std::vector<TSessieRij> gekozen = Gekozen();
+    if (gekozen.empty())
+        return;
+    const QString vraag = gekozen.size() == 1
+        ? QStringLiteral("De uitslag van %1 (%2, %3) verwijderen?")
+              .arg(NaamOfGeen(gekozen.front().Naam), gekozen.front().Onderwerp,
+                  gekozen.front().Begin.toString(QStringLiteral("dd-MM-yyyy HH:mm")))
+        : QStringLiteral("De %1 gekozen uitslagen verwijderen?").arg(gekozen.size());
+    if (!uitslagen_.Vragen.Bevestig(this, vraag))
+        return;
+    for (const TSessieRij& s : gekozen)
+        if (!uitslagen_.Opslag().Verwijder(s.Id)) {
+            showMessage(this, MessageKind::Error, QStringLiteral("De uitslag kon niet worden verwijderd."));
+            break;
+        }
+    Tabel->clearSelection();
+    Laad();
+}
+
+} // namespace tessar

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "results/UitslagOpslag.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace tessar {
+
+class TUitslagen;
+
+// The kept sessions as a table, filtered by a part of the name and by topic.
+class TSessieModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void ZetSessies(std::vector<TSessieRij> sessies);
+    void Filter(const QString& naam, const QString& onderwerp);
+    const TSessieRij& Rij(int rij) const { return alle_[zichtbaar_[size_t(rij)]]; }
+
+    int rowCount(const QModelIndex& ouder = {}) const override;
+    int columnCount(const QModelIndex& ouder = {}) const override;
+    QVariant data(const QModelIndex& index, int rol) const override;
+    QVariant headerData(int sectie, Qt::Orientation richting, int rol) const override;
+
+private:
+    std::vector<TSessieRij> alle_;
+    std::vector<size_t> zichtbaar_;
+};
+
+// The history: past sessions newest first; open one as its sheet, export the chosen rows as
+// CSV, delete a session after a confirmation.
+class TGeschiedenis : public QDialog {
+    Q_OBJECT
+
+public:
+    TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* ouder = nullptr);
+
+    QLineEdit* NaamFilter = nullptr;
+    QComboBox* OnderwerpFilter = nullptr;
+    QTableView* Tabel = nullptr;
+    QPushButton* OpenButton = nullptr;
+    QPushButton* CsvButton = nullptr;
+    QPushButton* VerwijderButton = nullptr;
+    QPushButton* SluitButton = nullptr;
+    TSessieModel Model;
+
+    // Reads the sessions from the store again.
+    void Laad();
+    // The sessions of the selected rows, in table order.
+    std::vector<TSessieRij> Gekozen() const;
+    void OpenGekozen();
+    void ExporteerGekozen();
+    void VerwijderGekozen();
+
+private:
+    void filter();
+
+    TUitslagen& uitslagen_;
+};
+
+} // namespace tessar

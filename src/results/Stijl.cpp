@@ -1,0 +1,34 @@
+#include "results/Stijl.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessar {
+
+QFont Letter(int ontwerpPixels, double schaal, bool vet)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, int(std::nearbyint(ontwerpPixels * schaal))));
+    f.setBold(vet);
+    return f;
+}
+
+QPushButton* Knop(QWidget* ouder, const QString& naam, const QString& tekst, double schaal)
+{
+    auto* knop = new QPushButton(tekst, ouder);
+    knop->setObjectName(naam);
+    knop->setFont(Letter(15, schaal, true));
+    knop->setAutoDefault(false);
+    return knop;
+}
+
+QFont BladLetter()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(10.5);
+    return f;
+}
+
+} // namespace tessar

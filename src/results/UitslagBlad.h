@@ -1,0 +1,60 @@
+#pragma once
+
+#include "results/UitslagOpslag.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QPagedPaintDevice;
+class QPushButton;
+class QTextBrowser;
+class QTextDocument;
+
+namespace tessar {
+
+class TUitslagen;
+
+// "(geen naam)" for a session kept without a name.
+QString NaamOfGeen(const QString& naam);
+// The totals in words: "7 van 10 goed, 23 punten".
+QString TotaalTekst(int items, int goed, int punten);
+// The question's texts as lines: texts side by side join, a stacked fraction reads "3/4".
+QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave);
+// The whole sheet as a document; figures are enlarged `figuurFactor` times, pixel for pixel,
+// so that they stay sharp at a printer's resolution.
+void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, int figuurFactor = 1);
+// Lays the sheet out on the pages of a PDF writer or a printer.
+void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag);
+// Writes the sheet as an A4 PDF; false when the file cannot be written.
+bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag);
+// A file name for the sheet that is safe whatever the pupil's name holds.
+QString PdfNaam(const TSessieRij& sessie);
+
+// The results sheet of one session, with its buttons "Opslaan als PDF", "Afdrukken" and
+// "Sluiten"; the pupil's name and class can be changed from it.
+class TUitslagBlad : public QDialog {
+    Q_OBJECT
+
+public:
+    TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double schaal, QWidget* ouder = nullptr);
+
+    const TSessieUitslag& Uitslag() const { return uitslag_; }
+    QTextBrowser* Tekst = nullptr;
+    QPushButton* NaamButton = nullptr;
+    QPushButton* PdfButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* SluitButton = nullptr;
+
+    void NaamWijzigen();
+    void OpslaanAlsPdf();
+    void Afdrukken();
+
+private:
+    void toon();
+
+    TUitslagen& uitslagen_;
+    TSessieUitslag uitslag_;
+};
+
+} // namespace tessar

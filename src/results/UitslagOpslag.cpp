@@ -1,0 +1,522 @@
+#include "results/UitslagOpslag.h"
+
+#include "platform/Messages.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <atomic>
+#include <functional>
+
+namespace tessar {
+
+namespace {
+
+constexpr int kWachtMs = 5000; // how long a second program waits for the first one's write
+
+// One step per schema version: step i brings a file from version i to version i + 1.
+const std::vector<std::vector<const char*>>& Migraties()
+{
+    static const std::vector<std::vector<const char*>> stappen {
+        {
+            "CREATE TABLE sessie ("
+            " id INTEGER PRIMARY KEY,"
+            " naam TEXT NOT NULL DEFAULT '',"
+            " klas TEXT NOT NULL DEFAULT '',"
+            " onderwerp TEXT NOT NULL,"
+            " modus TEXT NOT NULL CHECK (modus IN ('oefenen', 'test')),"
+            " niveau INTEGER NOT NULL,"
+            " niveau_naam TEXT NOT NULL DEFAULT '',"
+            " begin TEXT NOT NULL,"
+            " einde TEXT,"
+            " items INTEGER NOT NULL DEFAULT 0,"
+            " goed INTEGER NOT NULL DEFAULT 0,"
+            " punten INTEGER NOT NULL DEFAULT 0)",
+            "CREATE INDEX sessie_begin ON sessie (begin)",
+            "CREATE TABLE item ("
+            " id INTEGER PRIMARY KEY,"
+            " sessie_id INTEGER NOT NULL REFERENCES sessie (id) ON DELETE CASCADE,"
+            " volgnummer INTEGER NOT NULL,"
+            " thema INTEGER NOT NULL,"
+            " thema_naam TEXT NOT NULL DEFAULT '',"
+            " opgave TEXT NOT NULL,"
+            " figuur BLOB,"
+            " goed INTEGER NOT NULL,"
+            " punten INTEGER NOT NULL,"
+            " duur_ms INTEGER NOT NULL,"
+            " geboekt TEXT NOT NULL)",
+            "CREATE INDEX item_sessie ON item (sessie_id, volgnummer)",
+            "CREATE TABLE poging ("
+            " item_id INTEGER NOT NULL REFERENCES item (id) ON DELETE CASCADE,"
+            " nummer INTEGER NOT NULL,"
+            " invoer TEXT NOT NULL,"
+            " goed INTEGER NOT NULL,"
+            " duur_ms INTEGER NOT NULL,"
+            " PRIMARY KEY (item_id, nummer))",
+        },
+    };
+    return stappen;
+}
+
+// Text columns are NOT NULL: a text never given is stored empty.
+QString NietNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+QString Tijd(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); }
+
+QDateTime LeesTijd(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    return t.isValid() ? t.toLocalTime() : t;
+}
+
+QString Modus(TSessieModus m)
+{
+    return m == TSessieModus::Test ? QStringLiteral("test") : QStringLiteral("oefenen");
+}
+
+const QString kSessieKolommen = QStringLiteral(
+    "id, naam, klas, begin, einde, onderwerp, modus, niveau, niveau_naam, items, goed, punten");
+
+// A session row from a query over kSessieKolommen.
+TSessieRij LeesRij(const QSqlQuery& q)
+{
+    TSessieRij r;
+    r.Id = q.value(0).toLongLong();
+    r.Naam = q.value(1).toString();
+    r.Klas = q.value(2).toString();
+    r.Begin = LeesTijd(q.value(3));
+    r.Einde = LeesTijd(q.value(4));
+    r.Onderwerp = q.value(5).toString();
+    r.Modus = q.value(6).toString() == QLatin1String("test") ? TSessieModus::Test : TSessieModus::Oefenen;
+    r.Niveau = q.value(7).toInt();
+    r.NiveauNaam = q.value(8).toString();
+    r.Items = q.value(9).toInt();
+    r.Goed = q.value(10).toInt();
+    r.Punten = q.value(11).toInt();
+    return r;
+}
+
+QByteArray OpgaveJson(const std::vector<TBordTekst>& opgave)
+{
+    QJsonArray lijst;
+    for (const TBordTekst& t : opgave) {
+        lijst.append(QJsonObject { { QStringLiteral("t"), t.Tekst }, { QStringLiteral("x"), t.Plaats.x() },
+            { QStringLiteral("y"), t.Plaats.y() }, { QStringLiteral("w"), t.Plaats.width() },
+            { QStringLiteral("h"), t.Plaats.height() }, { QStringLiteral("c"), t.Kleur.name() },
+            { QStringLiteral("b"), t.Vet } });
+    }
+    return QJsonDocument(lijst).toJson(QJsonDocument::Compact);
+}
+
+std::vector<TBordTekst> LeesOpgave(const QByteArray& json)
+{
+    std::vector<TBordTekst> uit;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject o = v.toObject();
+        uit.push_back({ o.value(QStringLiteral("t")).toString(),
+            QRect(o.value(QStringLiteral("x")).toInt(), o.value(QStringLiteral("y")).toInt(),
+                o.value(QStringLiteral("w")).toInt(), o.value(QStringLiteral("h")).toInt()),
+            QColor::fromString(o.value(QStringLiteral("c")).toString()),
+            o.value(QStringLiteral("b")).toBool() });
+    }
+    return uit;
+}
+
+QByteArray InvoerJson(const std::vector<TInvoerVerslag>& invoer)
+{
+    QJsonArray lijst;
+    for (const TInvoerVerslag& i : invoer)
+        lijst.append(QJsonObject { { QStringLiteral("v"), i.Vraag }, { QStringLiteral("t"), i.Tekst } });
+    return QJsonDocument(lijst).toJson(QJsonDocument::Compact);
+}
+
+std::vector<TInvoerVerslag> LeesInvoer(const QByteArray& json)
+{
+    std::vector<TInvoerVerslag> uit;
+    for (const QJsonValue& v : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject o = v.toObject();
+        uit.push_back({ o.value(QStringLiteral("v")).toString(), o.value(QStringLiteral("t")).toString() });
+    }
+    return uit;
+}
+
+QByteArray Png(const QImage& beeld)
+{
+    QByteArray data;
+    if (beeld.isNull())
+        return data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    return data;
+}
+
+// Moves the file (and the journal files that belong to it) aside; returns the new name.
+std::optional<QString> ZetOpzij(const QString& pad)
+{
+    const QString stempel = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString doel = pad + QStringLiteral(".onbruikbaar-") + stempel;
+    for (int n = 2; QFileInfo::exists(doel); ++n)
+        doel = pad + QStringLiteral(".onbruikbaar-") + stempel + QLatin1Char('-') + QString::number(n);
+    if (!QDir().rename(pad, doel))
+        return std::nullopt;
+    for (const char* deel : { "-wal", "-shm" }) {
+        const QString bij = pad + QLatin1String(deel);
+        if (QFileInfo::exists(bij) && !QDir().rename(bij, doel + QLatin1String(deel)))
+            QFile::remove(bij);
+    }
+    return doel;
+}
+
+// Runs `werk` inside BEGIN IMMEDIATE ... COMMIT, rolling back when it fails.
+bool Transactie(QSqlDatabase& db, QString& fout, const std::function<bool(QSqlQuery&)>& werk)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        fout = q.lastError().text();
+        return false;
+    }
+    if (!werk(q)) {
+        fout = q.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        fout = q.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TUitslagOpslag::StandaardPad()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/tessar-uitslagen.sqlite");
+}
+
+TUitslagOpslag::TUitslagOpslag(const QString& pad)
+    : pad_(pad)
+{
+    static std::atomic<int> teller { 0 };
+    verbinding_ = QStringLiteral("tessar-uitslagen-%1").arg(++teller);
+    QDir().mkpath(QFileInfo(pad_).absolutePath());
+
+    QString waarom;
+    const Poging eerste = probeer(waarom);
+    if (eerste == Poging::Gelukt)
+        return;
+    if (eerste == Poging::Nieuwer) {
+        showMessage(nullptr, MessageKind::Warning,
+            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.\n"
+                           "Uitslagen worden deze keer niet bewaard.")
+                .arg(QDir::toNativeSeparators(pad_)));
+        return;
+    }
+    const std::optional<QString> doel = ZetOpzij(pad_);
+    if (!doel) {
+        fout_ = waarom;
+        showMessage(nullptr, MessageKind::Warning,
+            QStringLiteral("Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden "
+                           "gezet.\nUitslagen worden deze keer niet bewaard.")
+                .arg(QDir::toNativeSeparators(pad_), waarom));
+        return;
+    }
+    opzij_ = *doel;
+    if (probeer(waarom) == Poging::Gelukt) {
+        showMessage(nullptr, MessageKind::Warning,
+            QStringLiteral("Het uitslagenbestand was onbruikbaar (%1).\nHet is opzij gezet als %2;\n"
+                           "er is een nieuw bestand gemaakt.")
+                .arg(waarom, QDir::toNativeSeparators(opzij_)));
+        return;
+    }
+    fout_ = waarom;
+    showMessage(nullptr, MessageKind::Warning,
+        QStringLiteral(
+            "Het uitslagenbestand was onbruikbaar en is opzij gezet als %1,\nmaar een nieuw bestand "
+            "kan niet worden gemaakt (%2).\nUitslagen worden deze keer niet bewaard.")
+            .arg(QDir::toNativeSeparators(opzij_), waarom));
+}
+
+TUitslagOpslag::~TUitslagOpslag() { sluit(); }
+
+void TUitslagOpslag::sluit()
+{
+    if (QSqlDatabase::contains(verbinding_)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(verbinding_);
+    }
+    open_ = false;
+}
+
+bool TUitslagOpslag::exec(const QString& sql)
+{
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    if (q.exec(sql))
+        return true;
+    fout_ = q.lastError().text();
+    return false;
+}
+
+TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
+{
+    sluit();
+    if (QFileInfo(pad_).isDir()) {
+        waarom = QStringLiteral("het is een map");
+        return Poging::Onbruikbaar;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
+        db.setDatabaseName(pad_);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWachtMs));
+        if (!db.open()) {
+            waarom = db.lastError().text();
+            sluit();
+            return Poging::Onbruikbaar;
+        }
+    }
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    // Reading the version reads the file's header: a file that is no database fails here.
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        waarom = q.lastError().text();
+        sluit();
+        return Poging::Onbruikbaar;
+    }
+    const int versie = q.value(0).toInt();
+    q.finish();
+    if (versie > kSchemaVersie) {
+        sluit();
+        return Poging::Nieuwer;
+    }
+    // WAL lets a reader of the history work while a session writes; every commit is synced,
+    // so a finished item survives a crash or a power loss.
+    const bool goed = exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kWachtMs))
+        && exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        && exec(QStringLiteral("PRAGMA journal_mode = WAL"))
+        && exec(QStringLiteral("PRAGMA synchronous = FULL")) && migreer(versie);
+    // A file that can be read but not written (read-only) is of no use either: try a write
+    // and take it back.
+    const bool schrijfbaar = goed && exec(QStringLiteral("BEGIN IMMEDIATE"))
+        && exec(QStringLiteral("CREATE TABLE schrijfproef (x)"));
+    if (goed)
+        exec(QStringLiteral("ROLLBACK"));
+    if (!schrijfbaar) {
+        waarom = fout_;
+        sluit();
+        return Poging::Onbruikbaar;
+    }
+    open_ = true;
+    return Poging::Gelukt;
+}
+
+bool TUitslagOpslag::migreer(int van)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    const auto& stappen = Migraties();
+    for (int v = van; v < int(stappen.size()); ++v) {
+        const bool gelukt = Transactie(db, fout_, [&](QSqlQuery& q) {
+            for (const char* sql : stappen[size_t(v)])
+                if (!q.exec(QString::fromLatin1(sql)))
+                    return false;
+            return q.exec(QStringLiteral("PRAGMA user_version = %1").arg(v + 1));
+        });
+        if (!gelukt)
+            return false;
+    }
+    return true;
+}
+
+std::optional<qint64> TUitslagOpslag::BewaarItem(
+    qint64 sessieId, const TSessieRij& s, const TItemVerslag& item)
+{
+    if (!open_)
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    const QByteArray opgave = OpgaveJson(item.Opgave);
+    const QByteArray figuur = Png(item.Figuur);
+    qint64 id = sessieId;
+    const bool gelukt = Transactie(db, fout_, [&](QSqlQuery& q) {
+        if (id == 0) {
+            q.prepare(
+                QStringLiteral("INSERT INTO sessie (naam, klas, onderwerp, modus, niveau, niveau_naam, begin)"
+                               " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            q.addBindValue(NietNull(s.Naam));
+            q.addBindValue(NietNull(s.Klas));
+            q.addBindValue(NietNull(s.Onderwerp));
+            q.addBindValue(Modus(s.Modus));
+            q.addBindValue(s.Niveau);
+            q.addBindValue(NietNull(s.NiveauNaam));
+            q.addBindValue(Tijd(s.Begin));
+            if (!q.exec())
+                return false;
+            id = q.lastInsertId().toLongLong();
+        }
+        q.prepare(
+            QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
+                           " punten, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(id);
+        q.addBindValue(item.Volgnummer);
+        q.addBindValue(item.Thema);
+        q.addBindValue(NietNull(item.ThemaNaam));
+        q.addBindValue(QString::fromUtf8(opgave));
+        q.addBindValue(figuur.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(figuur));
+        q.addBindValue(item.Goed ? 1 : 0);
+        q.addBindValue(item.Punten);
+        q.addBindValue(item.DuurMs);
+        q.addBindValue(Tijd(item.Geboekt));
+        if (!q.exec())
+            return false;
+        const qint64 itemId = q.lastInsertId().toLongLong();
+        for (const TPogingVerslag& p : item.Pogingen) {
+            q.prepare(QStringLiteral(
+                "INSERT INTO poging (item_id, nummer, invoer, goed, duur_ms) VALUES (?, ?, ?, ?, ?)"));
+            q.addBindValue(itemId);
+            q.addBindValue(p.Nummer);
+            q.addBindValue(QString::fromUtf8(InvoerJson(p.Invoer)));
+            q.addBindValue(p.Goed ? 1 : 0);
+            q.addBindValue(p.DuurMs);
+            if (!q.exec())
+                return false;
+        }
+        q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, punten = punten + ?"
+                                 " WHERE id = ?"));
+        q.addBindValue(item.Goed ? 1 : 0);
+        q.addBindValue(item.Punten);
+        q.addBindValue(id);
+        return q.exec();
+    });
+    if (!gelukt)
+        return std::nullopt;
+    return id;
+}
+
+bool TUitslagOpslag::BewaarEinde(qint64 sessieId, const QDateTime& einde)
+{
+    if (!open_)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.prepare(QStringLiteral("UPDATE sessie SET einde = ? WHERE id = ?"));
+    q.addBindValue(Tijd(einde));
+    q.addBindValue(sessieId);
+    if (q.exec())
+        return true;
+    fout_ = q.lastError().text();
+    return false;
+}
+
+bool TUitslagOpslag::WijzigNaam(qint64 sessieId, const QString& naam, const QString& klas)
+{
+    if (!open_)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.prepare(QStringLiteral("UPDATE sessie SET naam = ?, klas = ? WHERE id = ?"));
+    q.addBindValue(NietNull(naam));
+    q.addBindValue(NietNull(klas));
+    q.addBindValue(sessieId);
+    if (q.exec())
+        return true;
+    fout_ = q.lastError().text();
+    return false;
+}
+
+bool TUitslagOpslag::Verwijder(qint64 sessieId)
+{
+    if (!open_)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    return Transactie(db, fout_, [&](QSqlQuery& q) {
+        q.prepare(QStringLiteral("DELETE FROM sessie WHERE id = ?"));
+        q.addBindValue(sessieId);
+        return q.exec();
+    });
+}
+
+std::vector<TSessieRij> TUitslagOpslag::Sessies() const
+{
+    std::vector<TSessieRij> rijen;
+    if (!open_)
+        return rijen;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM sessie ORDER BY begin DESC, id DESC").arg(kSessieKolommen))) {
+        fout_ = q.lastError().text();
+        return rijen;
+    }
+    while (q.next())
+        rijen.push_back(LeesRij(q));
+    return rijen;
+}
+
+std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
+{
+    if (!open_)
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    TSessieUitslag u;
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT %1 FROM sessie WHERE id = ?").arg(kSessieKolommen));
+        q.addBindValue(sessieId);
+        if (!q.exec() || !q.next())
+            return std::nullopt;
+        u.Sessie = LeesRij(q);
+    }
+    QSqlQuery q(db);
+    q.prepare(
+        QStringLiteral("SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
+                       " geboekt FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
+    q.addBindValue(sessieId);
+    if (!q.exec())
+        return std::nullopt;
+    QSqlQuery p(db);
+    p.prepare(
+        QStringLiteral("SELECT nummer, invoer, goed, duur_ms FROM poging WHERE item_id = ? ORDER BY nummer"));
+    int totaal = 0;
+    while (q.next()) {
+        TItemVerslag item;
+        item.Volgnummer = q.value(1).toInt();
+        item.Thema = q.value(2).toInt();
+        item.ThemaNaam = q.value(3).toString();
+        item.Opgave = LeesOpgave(q.value(4).toString().toUtf8());
+        const QByteArray png = q.value(5).toByteArray();
+        if (!png.isEmpty())
+            item.Figuur.loadFromData(png, "PNG");
+        item.Goed = q.value(6).toInt() != 0;
+        item.Punten = q.value(7).toInt();
+        totaal += item.Punten;
+        item.PuntenTotaal = totaal;
+        item.DuurMs = q.value(8).toLongLong();
+        item.Geboekt = LeesTijd(q.value(9));
+        p.addBindValue(q.value(0));
+        if (p.exec()) {
+            while (p.next()) {
+                TPogingVerslag poging;
+                poging.Nummer = p.value(0).toInt();
+                poging.Invoer = LeesInvoer(p.value(1).toString().toUtf8());
+                poging.Goed = p.value(2).toInt() != 0;
+                poging.DuurMs = p.value(3).toLongLong();
+                item.Pogingen.push_back(std::move(poging));
+            }
+        }
+        u.Items.push_back(std::move(item));
+    }
+    return u;
+}
+
+} // namespace tessar

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "session/ItemVerslag.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tessar {
+
+// A session as the results keep it: who, what, when and the totals.
+struct TSessieRij {
+    qint64 Id = 0;
+    QString Naam; // empty: no name given
+    QString Klas;
+    QDateTime Begin;
+    QDateTime Einde; // invalid while the session runs, or when the program was stopped
+    QString Onderwerp;
+    TSessieModus Modus = TSessieModus::Oefenen;
+    int Niveau = 1;
+    QString NiveauNaam;
+    int Items = 0;
+    int Goed = 0;
+    int Punten = 0;
+};
+
+// A session with its items, for the results sheet.
+struct TSessieUitslag {
+    TSessieRij Sessie;
+    std::vector<TItemVerslag> Items;
+};
+
+// The results database: one SQLite file, written one transaction per booked item. A file that
+// cannot be used is moved aside (with a message saying where it went) and a new one is made;
+// where even that fails, the store stays closed and the program goes on without it.
+class TUitslagOpslag {
+public:
+    // The version of the tables this program writes (kept in PRAGMA user_version).
+    static constexpr int kSchemaVersie = 1;
+
+    explicit TUitslagOpslag(const QString& pad);
+    ~TUitslagOpslag();
+    TUitslagOpslag(const TUitslagOpslag&) = delete;
+    TUitslagOpslag& operator=(const TUitslagOpslag&) = delete;
+
+    // The default file: tessar-uitslagen.sqlite in the user's application data folder.
+    static QString StandaardPad();
+
+    bool Open() const { return open_; }
+    QString Pad() const { return pad_; }
+    // Where an unusable file was moved at opening (empty when nothing was moved).
+    QString OpzijGezet() const { return opzij_; }
+    // The last error, for reports.
+    QString Fout() const { return fout_; }
+
+    // Writes one finished item, its attempts and the session's new totals in one transaction;
+    // the session's row is made with its first item (sessieId 0), and its id returned.
+    std::optional<qint64> BewaarItem(qint64 sessieId, const TSessieRij& sessie, const TItemVerslag& item);
+    bool BewaarEinde(qint64 sessieId, const QDateTime& einde);
+    bool WijzigNaam(qint64 sessieId, const QString& naam, const QString& klas);
+    bool Verwijder(qint64 sessieId);
+
+    // All sessions, newest first.
+    std::vector<TSessieRij> Sessies() const;
+    std::optional<TSessieUitslag> Uitslag(qint64 sessieId) const;
+
+private:
+    enum class Poging { Gelukt, Onbruikbaar, Nieuwer };
+    Poging probeer(QString& waarom);
+    bool migreer(int van);
+    void sluit();
+    bool exec(const QString& sql);
+
+    QString pad_;
+    QString verbinding_;
+    QString opzij_;
+    mutable QString fout_;
+    bool open_ = false;
+};
+
+} // namespace tessar

@@ -1,0 +1,196 @@
+#include "results/Uitslagen.h"
+
+#include "platform/Messages.h"
+#include "results/Geschiedenis.h"
+#include "results/NaamDialoog.h"
+#include "results/UitslagBlad.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace tessar {
+
+namespace {
+
+// A window of the results that works beside the program's loop: modal for the user, not
+// blocking the caller.
+void ToonVenster(QDialog* venster)
+{
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->setWindowModality(Qt::ApplicationModal);
+    venster->show();
+    venster->raise();
+    venster->activateWindow();
+}
+
+} // namespace
+
+TUitslagVragen TUitslagVragen::Dialogen()
+{
+    TUitslagVragen v;
+    v.VraagNaam = [](QWidget* ouder, const TLeerling& huidig) -> std::optional<TLeerling> {
+        double schaal = 1.0;
+        if (ouder)
+            schaal = ouder->property("tessarSchaal").isValid() ? ouder->property("tessarSchaal").toDouble()
+                                                               : 1.0;
+        TNaamDialoog d(huidig.Naam, huidig.Klas, schaal, ouder);
+        if (d.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return TLeerling { d.NaamVeld->text().simplified(), d.KlasVeld->text().simplified() };
+    };
+    v.Bevestig = [](QWidget* ouder, const QString& vraag) {
+        QMessageBox box(
+            QMessageBox::Question, QStringLiteral("Tessar Algebra"), vraag, QMessageBox::NoButton, ouder);
+        QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box.exec();
+        return box.clickedButton() == ja;
+    };
+    v.KiesBestand = [](QWidget* ouder, const QString& titel, const QString& voorstel, const QString& filter) {
+        return QFileDialog::getSaveFileName(ouder, titel, voorstel, filter);
+    };
+    v.KiesPrinter = [](QWidget* ouder, QPrinter& printer) {
+        QPrintDialog d(&printer, ouder);
+        return d.exec() == QDialog::Accepted;
+    };
+    return v;
+}
+
+TUitslagen::TUitslagen(const QString& pad, TUitslagVragen vragen)
+    : Vragen(std::move(vragen))
+    , opslag_(pad)
+{
+}
+
+TUitslagen::~TUitslagen()
+{
+    delete blad_.data();
+    delete geschiedenis_.data();
+}
+
+TUitslagBlad* TUitslagen::Blad() const { return blad_.data(); }
+
+TGeschiedenis* TUitslagen::Geschiedenis() const { return geschiedenis_.data(); }
+
+void TUitslagen::VoorTest(QWidget* ouder)
+{
+    testVoorBlad_ = 0;
+    if (naamGevraagd_ || !opslag_.Open())
+        return;
+    naamGevraagd_ = true;
+    if (ouder)
+        ouder->setProperty("tessarSchaal", Schaal);
+    if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_))
+        leerling_ = { l->Naam.simplified(), l->Klas.simplified() };
+}
+
+void TUitslagen::NaTest(QWidget* ouder)
+{
+    const qint64 id = std::exchange(testVoorBlad_, 0);
+    if (id != 0)
+        ToonBlad(ouder, id);
+}
+
+void TUitslagen::ToonBlad(QWidget* ouder, qint64 sessieId)
+{
+    std::optional<TSessieUitslag> u = opslag_.Uitslag(sessieId);
+    if (!u) {
+        showMessage(ouder, MessageKind::Error, QStringLiteral("Deze uitslag kan niet worden gelezen."));
+        return;
+    }
+    auto* blad = new TUitslagBlad(*this, std::move(*u), Schaal, ouder);
+    blad_ = blad;
+    ToonVenster(blad);
+}
+
+void TUitslagen::ToonGeschiedenis(QWidget* ouder)
+{
+    if (!opslag_.Open()) {
+        showMessage(
+            ouder, MessageKind::Warning, QStringLiteral("Er worden deze keer geen uitslagen bewaard."));
+        return;
+    }
+    auto* g = new TGeschiedenis(*this, Schaal, ouder);
+    geschiedenis_ = g;
+    ToonVenster(g);
+}
+
+bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)
+{
+    const TLeerling l { leerling.Naam.simplified(), leerling.Klas.simplified() };
+    if (!opslag_.WijzigNaam(sessieId, l.Naam, l.Klas))
+        return false;
+    if (std::find(eigenSessies_.begin(), eigenSessies_.end(), sessieId) != eigenSessies_.end())
+        leerling_ = l;
+    if (geschiedenis_)
+        geschiedenis_->Laad();
+    return true;
+}
+
+void TUitslagen::SessieBegint(const TSessieVerslag& v)
+{
+    sessie_ = {};
+    sessie_.Naam = leerling_.Naam;
+    sessie_.Klas = leerling_.Klas;
+    sessie_.Onderwerp = v.Onderwerp;
+    sessie_.Modus = v.Modus;
+    sessie_.Niveau = v.Niveau;
+    sessie_.NiveauNaam = v.NiveauNaam;
+    sessie_.Begin = v.Begin;
+    sessieId_ = 0;
+    sessieLoopt_ = true;
+    wachtend_.clear();
+}
+
+void TUitslagen::schrijfWachtend()
+{
+    while (!wachtend_.empty()) {
+        const std::optional<qint64> id = opslag_.BewaarItem(sessieId_, sessie_, wachtend_.front());
+        if (!id)
+            return;
+        if (sessieId_ == 0) {
+            sessieId_ = *id;
+            eigenSessies_.push_back(sessieId_);
+        }
+        wachtend_.erase(wachtend_.begin());
+    }
+}
+
+void TUitslagen::ItemGeboekt(const TItemVerslag& item)
+{
+    if (!sessieLoopt_ || !opslag_.Open())
+        return;
+    // An item whose write failed (another program held the file too long) goes first.
+    wachtend_.push_back(item);
+    schrijfWachtend();
+}
+
+void TUitslagen::SessieEindigt()
+{
+    if (!sessieLoopt_)
+        return;
+    sessieLoopt_ = false;
+    if (!opslag_.Open())
+        return;
+    schrijfWachtend();
+    if (!wachtend_.empty()) {
+        showMessage(nullptr, MessageKind::Warning,
+            QStringLiteral("%1 uitslag(en) van deze sessie konden niet worden bewaard (%2).")
+                .arg(wachtend_.size())
+                .arg(opslag_.Fout()));
+        wachtend_.clear();
+    }
+    if (sessieId_ == 0)
+        return;
+    opslag_.BewaarEinde(sessieId_, QDateTime::currentDateTime());
+    if (sessie_.Modus == TSessieModus::Test)
+        testVoorBlad_ = sessieId_;
+}
+
+} // namespace tessar

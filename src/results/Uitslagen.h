@@ -1,0 +1,102 @@
+#pragma once
+
+#include "results/UitslagOpslag.h"
+#include "session/ItemVerslag.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace tessar {
+
+class TUitslagBlad;
+class TGeschiedenis;
+
+// The pupil the results are kept for.
+struct TLeerling {
+    QString Naam;
+    QString Klas;
+};
+
+// Every question the results unit puts to the user goes through here, so tests answer them
+// without a dialog blocking the run. The defaults show the real dialogs.
+struct TUitslagVragen {
+    // The pupil's name and class; nothing when the dialog is cancelled.
+    std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig)> VraagNaam;
+    // A yes/no question (deleting a session).
+    std::function<bool(QWidget* ouder, const QString& vraag)> Bevestig;
+    // A file to save to, proposing `voorstel`; empty when cancelled.
+    std::function<QString(
+        QWidget* ouder, const QString& titel, const QString& voorstel, const QString& filter)>
+        KiesBestand;
+    // The print dialog for `printer`; false when cancelled.
+    std::function<bool(QWidget* ouder, QPrinter& printer)> KiesPrinter;
+
+    static TUitslagVragen Dialogen();
+};
+
+// The results of the program's run: receives the sessions' reports and writes them to the
+// store, keeps the pupil's name for the run, and opens the results sheet and the history.
+class TUitslagen : public TVerslaggever {
+public:
+    // Opens (or makes) the store at `pad`.
+    explicit TUitslagen(const QString& pad, TUitslagVragen vragen = TUitslagVragen::Dialogen());
+    ~TUitslagen() override;
+    TUitslagen(const TUitslagen&) = delete;
+    TUitslagen& operator=(const TUitslagen&) = delete;
+
+    TUitslagOpslag& Opslag() { return opslag_; }
+    TUitslagVragen Vragen;
+    // The screens' scale: the results windows size their fonts by it.
+    double Schaal = 1.0;
+
+    const TLeerling& Leerling() const { return leerling_; }
+    void ZetLeerling(const TLeerling& leerling) { leerling_ = leerling; }
+
+    // Before a test starts: the first time in the run, the pupil is asked for a name.
+    void VoorTest(QWidget* ouder);
+    // After a test screen has closed: the sheet of the test session that ended there, if it
+    // has items.
+    void NaTest(QWidget* ouder);
+    // The history of all kept sessions.
+    void ToonGeschiedenis(QWidget* ouder);
+    // The sheet of one kept session.
+    void ToonBlad(QWidget* ouder, qint64 sessieId);
+
+    // The open windows (tests work them).
+    TUitslagBlad* Blad() const;
+    TGeschiedenis* Geschiedenis() const;
+
+    // A new name for a kept session; the name of the run follows when it is this run's session.
+    bool WijzigNaam(qint64 sessieId, const TLeerling& leerling);
+
+    // TVerslaggever
+    void SessieBegint(const TSessieVerslag& sessie) override;
+    void ItemGeboekt(const TItemVerslag& item) override;
+    void SessieEindigt() override;
+
+    // The id of the running (or last) session once its first item is kept; 0 before that.
+    qint64 SessieId() const { return sessieId_; }
+
+private:
+    TUitslagOpslag opslag_;
+    TLeerling leerling_;
+    bool naamGevraagd_ = false;
+    TSessieRij sessie_;
+    qint64 sessieId_ = 0;
+    bool sessieLoopt_ = false;
+    qint64 testVoorBlad_ = 0; // a finished test session whose sheet is due
+    std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
+    std::vector<TItemVerslag> wachtend_; // items whose write failed; written with the next one
+    void schrijfWachtend();
+    QPointer<TUitslagBlad> blad_;
+    QPointer<TGeschiedenis> geschiedenis_;
+};
+
+} // namespace tessar
