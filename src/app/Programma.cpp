@@ -11,12 +11,12 @@
 #include "lines/Lyndemo5.h"
 #include "platform/Access.h"
 #include "products/Merkwa1.h"
+#include "platform/Style.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 
 namespace tessar {
 
@@ -28,13 +28,12 @@ void zetKnopKleur()
     if (gedaan)
         return;
     gedaan = true;
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(createToolkitStyle());
     QPalette pal = QApplication::palette();
     pal.setColor(QPalette::Button, KnopKleur);
     pal.setColor(QPalette::Window, KnopKleur);
     QApplication::setPalette(pal);
-    qApp->setProperty("tessarTitle", TProgramma::Titel);
+    QApplication::setApplicationDisplayName(TProgramma::Titel);
 }
 } // namespace
 
@@ -44,136 +43,184 @@ TProgramma::TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen)
 {
     installAccessibility();
     zetKnopKleur();
+    // Every screen, the menu first, is placed and framed as the desktop does it.
+    start_.BureaubladHoek = QPoint(display_.left, display_.top);
+    start_.VensterRand = QSize(display_.frameWidth, display_.frameHeight);
     tessarMain_ = std::make_unique<TTessarMain>(*this);
     if (uitslagen_)
         uitslagen_->Schaal = G.Schaal;
-    lijnScherm2_ = std::make_unique<TLijnScherm2>(*this);
+    neemMenuOp();
+    lijnScherm2_ = std::make_unique<TLijnScherm2>(omgeving_);
     lijnScherm2_->ZetVerslaggever(uitslagen_);
-    start_ = bewaar();
-    // The menu shows the program picture from the start; the help screen makes the same one.
+    neemBordenOp();
+}
+
+void TProgramma::neemMenuOp()
+{
     TTessarMain& menu = *tessarMain_;
+    start_.SchermBreedte = G.SchermBreedte;
+    start_.SchermHoogte = G.SchermHoogte;
+    start_.Schaal = G.Schaal;
+    start_.Marge = G.Marge;
+    start_.HelpGlyph = menu.HelpButton->glyph();
+    start_.HelpKnop = menu.HelpButton->geometry();
+    const QFont knop = menu.GrafDemoButton->font();
+    start_.KnopFont
+        = Font { knop.family(), knop.pixelSize() > 0 ? knop.pixelSize() : 17, knop.bold(), knop.italic() };
+    // The menu shows the program picture from the start; the help screen shows the same one.
     menu.LogoBitmap.setPixels(EnMetKnopKleur(menu.LogoBitmap.image()));
     menu.VeltrumLogo->setPicture(menu.LogoBitmap.image());
+    start_.Logo = menu.LogoBitmap;
 }
 
-TProgramma::Uitgangspunt TProgramma::bewaar() const
+void TProgramma::neemBordenOp()
 {
-    return { G.vlak, G.TekstBord.font, G.GrafiekBord.font, G.TekstBord.pen, G.GrafiekBord.pen,
-        G.TekstBord.brush, G.GrafiekBord.brush, G.RegelHoogte, G.TekstX, G.TekstY, G.GrafiekLinks,
-        G.GrafiekBoven };
+    start_.GrafiekBordMaat = G.GrafiekBord.image().size();
+    start_.TekstBordMaat = G.TekstBord.image().size();
+    start_.TekstFont = G.TekstBord.font;
+    start_.GrafiekFont = G.GrafiekBord.font;
+    start_.TekstPen = G.TekstBord.pen;
+    start_.GrafiekPen = G.GrafiekBord.pen;
+    start_.TekstBrush = G.TekstBord.brush;
+    start_.GrafiekBrush = G.GrafiekBord.brush;
+    start_.RegelHoogte = G.RegelHoogte;
+    start_.GrafiekLinks = G.GrafiekLinks;
+    start_.GrafiekBoven = G.GrafiekBoven;
+    start_.vlak = G.vlak;
+
+    const TLijnScherm2& lijnen = *lijnScherm2_;
+    start_.StartGlyph = lijnen.StartButton->icon();
+    start_.StartGlyphMaat = lijnen.StartButton->iconSize();
+    start_.TerugGlyph = lijnen.TerugButton->glyph();
+    start_.TerugGlyphMaat = lijnen.TerugButton->iconSize();
+    start_.InfoPlaatje = lijnen.InfoImage->picture();
+    start_.KiesDemoSticker = MaakKiesDemoSticker(start_);
 }
 
-void TProgramma::herstel(const Uitgangspunt& u)
+template <class T> T& TProgramma::maak(std::unique_ptr<T>& scherm)
 {
-    G.vlak = u.vlak;
-    G.TekstBord.font = u.tekstFont;
-    G.GrafiekBord.font = u.grafiekFont;
-    G.TekstBord.pen = u.tekstPen;
-    G.GrafiekBord.pen = u.grafiekPen;
-    G.TekstBord.brush = u.tekstBrush;
-    G.GrafiekBord.brush = u.grafiekBrush;
-    G.RegelHoogte = u.RegelHoogte;
-    G.TekstX = u.TekstX;
-    G.TekstY = u.TekstY;
-    G.GrafiekLinks = u.GrafiekLinks;
-    G.GrafiekBoven = u.GrafiekBoven;
+    if (!scherm)
+        scherm = std::make_unique<T>(omgeving_);
+    return *scherm;
 }
 
-void TProgramma::maakTot(int nummer) const
+TLijnScherm1& TProgramma::LijnScherm1() { return maak(lijnScherm1_); }
+TLijnDemo1& TProgramma::LijnDemo1() { return maak(lijnDemo1_); }
+TLijnDemo2& TProgramma::LijnDemo2() { return maak(lijnDemo2_); }
+TLijnDemo4& TProgramma::LijnDemo4() { return maak(lijnDemo4_); }
+TLijnDemo5& TProgramma::LijnDemo5() { return maak(lijnDemo5_); }
+TProdScherm2& TProgramma::ProdScherm2()
 {
-    // Screens are made on first use from accessors that are const for their callers; making one
-    // is not a change the callers can see.
-    auto* zelf = const_cast<TProgramma*>(this);
-    // Build from the state as it stood at start, then give the running screens theirs back.
-    const Uitgangspunt nu = bewaar();
-    zelf->herstel(start_);
-    if (nummer >= 3 && !lijnScherm1_)
-        lijnScherm1_ = std::make_unique<TLijnScherm1>(*zelf);
-    if (nummer >= 4 && !lijnDemo1_)
-        lijnDemo1_ = std::make_unique<TLijnDemo1>(*zelf);
-    if (nummer >= 5 && !lijnDemo2_)
-        lijnDemo2_ = std::make_unique<TLijnDemo2>(*zelf);
-    if (nummer >= 6 && !lijnDemo4_)
-        lijnDemo4_ = std::make_unique<TLijnDemo4>(*zelf);
-    if (nummer >= 7 && !lijnDemo5_)
-        lijnDemo5_ = std::make_unique<TLijnDemo5>(*zelf);
-    if (nummer >= 8 && !prodScherm2_) {
-        prodScherm2_ = std::make_unique<TProdScherm2>(*zelf);
+    if (!prodScherm2_) {
+        maak(prodScherm2_);
         prodScherm2_->ZetVerslaggever(uitslagen_);
     }
-    if (nummer >= 9 && !prodScherm1_)
-        prodScherm1_ = std::make_unique<TProdScherm1>(*zelf);
-    if (nummer >= 10 && !grafScherm_) {
-        grafScherm_ = std::make_unique<TGrafScherm>(*zelf);
-        grafScherm_->ZetVerslaggever(uitslagen_);
-    }
-    if (nummer >= 11 && !helpScherm_)
-        helpScherm_ = std::make_unique<THelpScherm>(*zelf);
-    zelf->herstel(nu);
-}
-
-TLijnScherm1& TProgramma::LijnScherm1() const
-{
-    if (!lijnScherm1_)
-        maakTot(3);
-    return *lijnScherm1_;
-}
-
-TLijnDemo1& TProgramma::LijnDemo1() const
-{
-    if (!lijnDemo1_)
-        maakTot(4);
-    return *lijnDemo1_;
-}
-
-TLijnDemo2& TProgramma::LijnDemo2() const
-{
-    if (!lijnDemo2_)
-        maakTot(5);
-    return *lijnDemo2_;
-}
-
-TLijnDemo4& TProgramma::LijnDemo4() const
-{
-    if (!lijnDemo4_)
-        maakTot(6);
-    return *lijnDemo4_;
-}
-
-TLijnDemo5& TProgramma::LijnDemo5() const
-{
-    if (!lijnDemo5_)
-        maakTot(7);
-    return *lijnDemo5_;
-}
-
-TProdScherm2& TProgramma::ProdScherm2() const
-{
-    if (!prodScherm2_)
-        maakTot(8);
     return *prodScherm2_;
 }
-
-TProdScherm1& TProgramma::ProdScherm1() const
+TProdScherm1& TProgramma::ProdScherm1() { return maak(prodScherm1_); }
+TGrafScherm& TProgramma::GrafScherm()
 {
-    if (!prodScherm1_)
-        maakTot(9);
-    return *prodScherm1_;
-}
-
-TGrafScherm& TProgramma::GrafScherm() const
-{
-    if (!grafScherm_)
-        maakTot(10);
+    if (!grafScherm_) {
+        maak(grafScherm_);
+        grafScherm_->ZetVerslaggever(uitslagen_);
+    }
     return *grafScherm_;
 }
+THelpScherm& TProgramma::HelpScherm() { return maak(helpScherm_); }
 
-THelpScherm& TProgramma::HelpScherm() const
+Screen& TProgramma::Scherm(SchermId id)
 {
-    if (!helpScherm_)
-        maakTot(11);
-    return *helpScherm_;
+    switch (id) {
+    case SchermId::TessarMain:
+        return TessarMain();
+    case SchermId::LijnScherm2:
+        return LijnScherm2();
+    case SchermId::LijnScherm1:
+        return LijnScherm1();
+    case SchermId::LijnDemo1:
+        return LijnDemo1();
+    case SchermId::LijnDemo2:
+        return LijnDemo2();
+    case SchermId::LijnDemo4:
+        return LijnDemo4();
+    case SchermId::LijnDemo5:
+        return LijnDemo5();
+    case SchermId::ProdScherm2:
+        return ProdScherm2();
+    case SchermId::ProdScherm1:
+        return ProdScherm1();
+    case SchermId::GrafScherm:
+        return GrafScherm();
+    case SchermId::HelpScherm:
+        return HelpScherm();
+    }
+    return TessarMain();
 }
+
+void TProgramma::ToonScherm(SchermId id, Screen& opener, int tag, std::function<void(int)> after)
+{
+    Screen& scherm = Scherm(id);
+    scherm.Tag = tag;
+    scherm.showModal(&opener, std::move(after));
+}
+
+void TProgramma::ToonHelp(int context, Screen& opener, std::function<void()> after)
+{
+    ToonScherm(SchermId::HelpScherm, opener, context, [after = std::move(after)](int) {
+        if (after)
+            after();
+    });
+}
+
+Screen* TProgramma::HelpBeller(int context)
+{
+    switch (context) {
+    case -1:
+    case 0:
+        return &TessarMain();
+    case 1:
+        return &LijnScherm1();
+    case 2:
+        // The demonstration last chosen in the chooser.
+        switch (LijnScherm1().Tag) {
+        case 1:
+            return &LijnDemo1();
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            return &LijnDemo2();
+        case 7:
+        case 8:
+            return &LijnDemo4();
+        case 9:
+            return &LijnDemo5();
+        default:
+            return nullptr;
+        }
+    case 3:
+        return &LijnDemo2();
+    case 4:
+        return &LijnDemo4();
+    case 5:
+    case 6:
+    case 7:
+        return &LijnScherm2();
+    case 8:
+    case 9:
+        return &ProdScherm2();
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return &GrafScherm();
+    default:
+        return context < 0 ? &TessarMain() : nullptr;
+    }
+}
+
+Screen& TProgramma::Menu() { return TessarMain(); }
 
 TProgramma::~TProgramma()
 {

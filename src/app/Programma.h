@@ -3,6 +3,9 @@
 #include "platform/Display.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Navigatie.h"
+#include "screens/Omgeving.h"
+#include "screens/Startgegevens.h"
 
 #include <QString>
 
@@ -24,19 +27,18 @@ class TGrafScherm;
 class THelpScherm;
 class TUitslagen;
 
-// The whole program: the shared state and the eleven screens, created once, in a fixed order
-// (later screens take the sizes, fonts and pictures that earlier ones made), all hidden.
-// The menu and the lines practice screen (which sizes the shared boards) are made at start;
-// each later screen is made when it is first needed, together with the screens before it in
-// the order, and from the shared state as it stood at start, so it comes out as it would have
-// at start while the menu appears sooner.
-class TProgramma {
+// The whole program: the shared state and the eleven screens, all hidden at first. The menu
+// and the lines practice screen (which sizes the shared boards) are made at start and fill the
+// start-up record; each later screen is made when it is first needed, from that record, so it
+// comes out as it would have at start while the menu appears sooner. The only part of the
+// program that knows every screen: it implements the navigation between them.
+class TProgramma : public TNavigatie {
 public:
     static inline const QString Titel = QStringLiteral("Veltrum, Tessar Algebra");
 
     // `uitslagen` keeps the results of the sessions (none: nothing is kept, no name is asked).
     explicit TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen = nullptr);
-    ~TProgramma();
+    ~TProgramma() override;
     TProgramma(const TProgramma&) = delete;
     TProgramma& operator=(const TProgramma&) = delete;
 
@@ -47,47 +49,50 @@ public:
     TUitslagen* Uitslagen() const { return uitslagen_; }
     TGedeeld G;
     HintRouter Hints;
+    const TStartgegevens& Startgegevens() const { return start_; }
+    TOmgeving& Omgeving() { return omgeving_; }
 
-    TTessarMain& TessarMain() const { return *tessarMain_; }
-    TLijnScherm2& LijnScherm2() const { return *lijnScherm2_; }
-    TLijnScherm1& LijnScherm1() const;
-    TLijnDemo1& LijnDemo1() const;
-    TLijnDemo2& LijnDemo2() const;
-    TLijnDemo4& LijnDemo4() const;
-    TLijnDemo5& LijnDemo5() const;
-    TProdScherm2& ProdScherm2() const;
-    TProdScherm1& ProdScherm1() const;
-    TGrafScherm& GrafScherm() const;
-    THelpScherm& HelpScherm() const;
+    TTessarMain& TessarMain() { return *tessarMain_; }
+    TLijnScherm2& LijnScherm2() { return *lijnScherm2_; }
+    TLijnScherm1& LijnScherm1();
+    TLijnDemo1& LijnDemo1();
+    TLijnDemo2& LijnDemo2();
+    TLijnDemo4& LijnDemo4();
+    TLijnDemo5& LijnDemo5();
+    TProdScherm2& ProdScherm2();
+    TProdScherm1& ProdScherm1();
+    TGrafScherm& GrafScherm();
+    THelpScherm& HelpScherm();
+
+    Screen& Scherm(SchermId id) override;
+    void ToonScherm(SchermId id, Screen& opener, int tag, std::function<void(int)> after = {}) override;
+    void ToonHelp(int context, Screen& opener, std::function<void()> after = {}) override;
+    Screen* HelpBeller(int context) override;
+    Screen& Menu() override;
 
 private:
-    // What the screens made after the boards read of the shared state while they are built.
-    struct Uitgangspunt {
-        Vlak vlak;
-        Font tekstFont, grafiekFont;
-        Pen tekstPen, grafiekPen;
-        Brush tekstBrush, grafiekBrush;
-        int32_t RegelHoogte = 0, TekstX = 0, TekstY = 0, GrafiekLinks = 0, GrafiekBoven = 0;
-    };
-    Uitgangspunt bewaar() const;
-    void herstel(const Uitgangspunt& u);
-    // Makes every screen up to number `nummer` (3 to 11) of the creation order that is not made yet.
-    void maakTot(int nummer) const;
+    // Takes what the menu measured and drew into the start-up record.
+    void neemMenuOp();
+    // Takes the boards and pictures of the lines practice screen into the start-up record.
+    void neemBordenOp();
+    // Makes the screen from the start-up record if it is not made yet.
+    template <class T> T& maak(std::unique_ptr<T>& scherm);
 
     DisplayMetrics display_;
     TUitslagen* uitslagen_ = nullptr;
-    Uitgangspunt start_;
+    TStartgegevens start_;
+    TOmgeving omgeving_ { G, Hints, *this, start_ };
     std::unique_ptr<TTessarMain> tessarMain_;
     std::unique_ptr<TLijnScherm2> lijnScherm2_;
-    mutable std::unique_ptr<TLijnScherm1> lijnScherm1_;
-    mutable std::unique_ptr<TLijnDemo1> lijnDemo1_;
-    mutable std::unique_ptr<TLijnDemo2> lijnDemo2_;
-    mutable std::unique_ptr<TLijnDemo4> lijnDemo4_;
-    mutable std::unique_ptr<TLijnDemo5> lijnDemo5_;
-    mutable std::unique_ptr<TProdScherm2> prodScherm2_;
-    mutable std::unique_ptr<TProdScherm1> prodScherm1_;
-    mutable std::unique_ptr<TGrafScherm> grafScherm_;
-    mutable std::unique_ptr<THelpScherm> helpScherm_;
+    std::unique_ptr<TLijnScherm1> lijnScherm1_;
+    std::unique_ptr<TLijnDemo1> lijnDemo1_;
+    std::unique_ptr<TLijnDemo2> lijnDemo2_;
+    std::unique_ptr<TLijnDemo4> lijnDemo4_;
+    std::unique_ptr<TLijnDemo5> lijnDemo5_;
+    std::unique_ptr<TProdScherm2> prodScherm2_;
+    std::unique_ptr<TProdScherm1> prodScherm1_;
+    std::unique_ptr<TGrafScherm> grafScherm_;
+    std::unique_ptr<THelpScherm> helpScherm_;
 };
 
 } // namespace tessar

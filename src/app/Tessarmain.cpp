@@ -22,7 +22,8 @@ constexpr int kGroepHoogte = 177;
 } // namespace
 
 TTessarMain::TTessarMain(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Tessar Algebra V1.1"))
+    : TopicScherm(p.Omgeving(), QStringLiteral("Tessar Algebra V1.1"))
+    , prog(p)
 {
     setObjectName(QStringLiteral("TessarMain"));
     setDesignFont(this, Font { QStringLiteral("Arial"), 17 });
@@ -69,8 +70,9 @@ void TTessarMain::bouw()
     BouwStatusBalk(23);
     UitslagenButton = new QPushButton(QStringLiteral("&Uitslagen"), StatusBalk);
     UitslagenButton->setObjectName(QStringLiteral("UitslagenButton"));
-    place(UitslagenButton, 632 - 100 - 5 - 96, 6, 96, 28);
-    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 15, true });
+    // Narrow enough to stay clear of the centred hint text between it and Einde.
+    place(UitslagenButton, 632 - 100 - 5 - 84, 6, 84, 28);
+    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 14, true });
     setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
     connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
     // Reading order in the status bar: Einde, Uitslagen, Help.
@@ -175,7 +177,7 @@ QPushButton* TTessarMain::topicKnop(QGroupBox* groep, int rij, const QString& na
     auto* knop = new QPushButton(tekst, groep);
     knop->setObjectName(naam);
     knop->setAccessibleName(QString(tekst).replace(QStringLiteral("&&"), QStringLiteral("&")));
-    place(knop, (kGroepBreedte - 190) / 2, 22 + 50 * rij, 190, 45);
+    place(knop, (kGroepBreedte - 199) / 2, 22 + 50 * rij, 199, 45);
     setDesignFont(knop, Font { QStringLiteral("Arial"), 17 });
     setTextColour(knop, Qt::black);
     return knop;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/Bitmap.h"
 #include "screens/TopicScherm.h"
 
 #include <QGroupBox>
@@ -8,6 +9,8 @@
 #include <functional>
 
 namespace tessar {
+
+class TProgramma;
 
 // The main menu: nine topic buttons in three groups, the logo and the program information.
 // Its creation measures the display and computes the scale that every screen uses.
@@ -51,6 +54,8 @@ protected:
     void FormClose() override;
 
 private:
+    TProgramma& prog;
+
     void bouw();
     QPushButton* topicKnop(QGroupBox* groep, int rij, const QString& naam, const QString& tekst);
     void toonTopic(Screen& doel, int xmin, int xmax, int ymin, int ymax);

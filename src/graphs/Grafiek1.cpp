@@ -1,9 +1,9 @@
 #include "graphs/Grafiek1.h"
 
-#include "app/Programma.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Startgegevens.h"
 
 namespace tessar {
 
@@ -69,8 +69,9 @@ TSessieInstellingen TGrafScherm::GrafInstellingen()
     return s;
 }
 
-TGrafScherm::TGrafScherm(TProgramma& p)
-    : TSessieScherm(p, QStringLiteral("Verwante Grafieken met de Formule-Zoek-Test"), GrafInstellingen())
+TGrafScherm::TGrafScherm(TOmgeving& omgeving)
+    : TSessieScherm(
+        omgeving, QStringLiteral("Verwante Grafieken met de Formule-Zoek-Test"), GrafInstellingen())
 {
     setObjectName(QStringLiteral("GrafScherm"));
     BouwStatusBalk();
@@ -164,7 +165,8 @@ void TGrafScherm::TekenFormulePlaatjes()
     const int px = Label1->font().pixelSize();
     auto teken = [&](ImageBox* img, int soort) {
         Bitmap b(img->width(), img->height());
-        G.vlak.WisVlak(b, KnopKleur);
+        Vlak vlak = Start.vlak;
+        vlak.WisVlak(b, KnopKleur);
         b.font = Font { QStringLiteral("Arial"), px, false, false, kRood };
         b.brush.style = BrushStyle::Clear;
         b.pen.width = std::max(1, int(Round(G.Schaal)));

@@ -12,7 +12,7 @@ namespace tessar {
 // and test (Tag 20) on the graph kinds of Grafieken.h.
 class TGrafScherm : public TSessieScherm {
 public:
-    explicit TGrafScherm(TProgramma& prog);
+    explicit TGrafScherm(TOmgeving& omgeving);
 
     static constexpr int kDemoTag = 0;
     static constexpr int kOefenTag = 10;

@@ -1,16 +1,9 @@
 #include "help/Tessarhelp.h"
 
-#include "app/Programma.h"
-#include "app/Tessarmain.h"
-#include "graphs/Grafiek1.h"
 #include "help/HelpPaginas.h"
-#include "lines/Lijnen1.h"
-#include "lines/Lijnen2.h"
-#include "lines/Lyndemo1.h"
-#include "lines/Lyndemo2.h"
-#include "lines/Lyndemo4.h"
-#include "lines/Lyndemo5.h"
-#include "products/Merkwa2.h"
+#include "screens/Gedeeld.h"
+#include "screens/Navigatie.h"
+#include "screens/Startgegevens.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -56,28 +49,6 @@ const QStringList& contactRegels()
     return regels;
 }
 
-// The screen a line demonstration chosen in the chooser runs on.
-Screen* DemoSchermVan(const TProgramma& prog, int keuze)
-{
-    switch (keuze) {
-    case 1:
-        return &prog.LijnDemo1();
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-        return &prog.LijnDemo2();
-    case 7:
-    case 8:
-        return &prog.LijnDemo4();
-    case 9:
-        return &prog.LijnDemo5();
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 // Each pixel combined with the button face by a bitwise AND: white becomes the button face,
@@ -94,8 +65,8 @@ QImage EnMetKnopKleur(const QImage& bron)
     return beeld;
 }
 
-THelpScherm::THelpScherm(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Tessar Algebra: Aanvullende informatie"))
+THelpScherm::THelpScherm(TOmgeving& omgeving)
+    : TopicScherm(omgeving, QStringLiteral("Tessar Algebra: Aanvullende informatie"))
 {
     setObjectName(QStringLiteral("HelpScherm"));
     setDesignFont(this, Font { QStringLiteral("Arial"), 17 });
@@ -134,6 +105,8 @@ void THelpScherm::bouw()
     setDesignFont(OKButton, Font { QStringLiteral("Arial"), 17 });
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    // Escape leaves the help as OK does, back to the screen that called it.
+    onEscape = [this] { OKButtonClick(); };
 
     Panel1 = new Panel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -189,51 +162,18 @@ void THelpScherm::bouw()
 
 void THelpScherm::maakProgrammaPlaatje()
 {
-    TTessarMain& menu = prog.TessarMain();
-    const Bitmap& logo = menu.LogoBitmap;
+    const Bitmap& logo = Start.Logo;
     ProgrammaPlaatje = Bitmap(std::max(1, logo.width()), std::max(1, logo.height()));
-    G.vlak.WisVlak(ProgrammaPlaatje, KnopKleur);
+    Vlak vlak = Start.vlak;
+    vlak.WisVlak(ProgrammaPlaatje, KnopKleur);
     if (!logo.isEmpty()) {
         ProgrammaPlaatje = logo;
         ProgrammaPlaatje.setPixels(EnMetKnopKleur(logo.image()));
     }
     ProgramIcon->setPicture(ProgrammaPlaatje.image());
-    // The menu shows the same picture from now on.
-    menu.LogoBitmap = ProgrammaPlaatje;
-    if (menu.VeltrumLogo)
-        menu.VeltrumLogo->setPicture(ProgrammaPlaatje.image());
 }
 
-Screen* THelpScherm::AanroepScherm() const
-{
-    switch (Tag) {
-    case -1:
-    case 0:
-        return &prog.TessarMain();
-    case 1:
-        return &prog.LijnScherm1();
-    case 2:
-        return DemoSchermVan(prog, prog.LijnScherm1().Tag);
-    case 3:
-        return &prog.LijnDemo2();
-    case 4:
-        return &prog.LijnDemo4();
-    case 5:
-    case 6:
-    case 7:
-        return &prog.LijnScherm2();
-    case 8:
-    case 9:
-        return &prog.ProdScherm2();
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        return &prog.GrafScherm();
-    default:
-        return Tag < 0 ? &prog.TessarMain() : nullptr;
-    }
-}
+Screen* THelpScherm::AanroepScherm() const { return Navigatie.HelpBeller(Tag); }
 
 void THelpScherm::SchrijfHelpRegel(
     const QString& tekst, const QColor& kleur, bool vet, double grootte, double regel, double xProcent)

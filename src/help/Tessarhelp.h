@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/Bitmap.h"
 #include "screens/TopicScherm.h"
 
 #include <QPointer>
@@ -13,7 +14,7 @@ namespace tessar {
 // information. While it is open the screen that called it is hidden.
 class THelpScherm : public TopicScherm {
 public:
-    explicit THelpScherm(TProgramma& prog);
+    explicit THelpScherm(TOmgeving& omgeving);
 
     ImageBox* VeltrumLogo = nullptr;
     QPushButton* OKButton = nullptr;
@@ -40,6 +41,8 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
+    // The help hides the screen its context names, which need not be the one that opened it.
+    bool HidesOpener() const override { return false; }
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,7 +1,5 @@
 #include "lines/Lijnen1.h"
 
-#include "app/Programma.h"
-#include "app/Tessarmain.h"
 #include "lines/DemoHulp.h"
 #include "lines/Lyndemo1.h"
 #include "lines/Lyndemo2.h"
@@ -9,6 +7,8 @@
 #include "lines/Lyndemo5.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
+#include "screens/Navigatie.h"
+#include "screens/Startgegevens.h"
 
 namespace tessar {
 
@@ -40,8 +40,8 @@ const std::array<Keuze, 9> kKeuzes { {
 
 } // namespace
 
-TLijnScherm1::TLijnScherm1(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Rechte Lijnen Demonstratie / Uitleg"))
+TLijnScherm1::TLijnScherm1(TOmgeving& omgeving)
+    : TopicScherm(omgeving, QStringLiteral("Rechte Lijnen Demonstratie / Uitleg"))
 {
     setObjectName(QStringLiteral("LijnScherm1"));
     setFormHint(QStringLiteral("Kies de juiste demonstratie|Kies de juiste demonstratie"));
@@ -99,43 +99,10 @@ TLijnScherm1::TLijnScherm1(TProgramma& p)
     LijnTimer->setInterval(kTimerInterval);
     connect(LijnTimer, &QTimer::timeout, this, [this] { LijnTimerTimer(); });
 
-    BouwSticker();
+    KiesDemoImage->setPicture(Start.KiesDemoSticker.image());
     PasSchermAan();
     LijnTimer->stop();
     Indeling();
-}
-
-void TLijnScherm1::BouwSticker()
-{
-    const int w = int(Round(120 * G.Schaal));
-    const int h = int(Round(50 * G.Schaal));
-    Bitmap sticker(w, h);
-    Vlak vlak = G.vlak;
-    vlak.WisVlak(sticker, QColor(Qt::yellow));
-
-    const QFont knopFont = Buttons[0]->font();
-    sticker.font = Font { knopFont.family(), knopFont.pixelSize() > 0 ? knopFont.pixelSize() : 15, false,
-        false, kRood };
-    sticker.brush.style = BrushStyle::Clear;
-    sticker.pen = Pen { kRood, int(Round(2 * G.Schaal)) };
-    sticker.rectangle(0, 0, w, h);
-
-    // The largest bold font in which the longest line still leaves a margin on both sides.
-    const QString langste = QStringLiteral("(Klik op een knop)");
-    sticker.font.bold = true;
-    while (sticker.textWidth(langste) + 2 * G.Marge < w && sticker.font.pixelSize < 200)
-        ++sticker.font.pixelSize;
-    if (sticker.font.pixelSize > 1)
-        --sticker.font.pixelSize;
-
-    const auto regel = [&](const QString& tekst, double top) {
-        sticker.textOut((w - sticker.textWidth(tekst)) / 2, int(Round(top)), tekst);
-    };
-    regel(QStringLiteral("Kies een"), 0.25 * G.RegelHoogte);
-    regel(QStringLiteral("DEMONSTRATIE"), G.RegelHoogte);
-    regel(langste, 1.75 * G.RegelHoogte);
-
-    KiesDemoImage->setPicture(sticker.image());
 }
 
 void TLijnScherm1::Indeling()
@@ -219,22 +186,22 @@ void TLijnScherm1::ButtonClick(int nummer)
     LijnTimer->stop();
     Tag = nummer;
     const Keuze& keuze = kKeuzes[size_t(nummer - 1)];
-    Screen* scherm = nullptr;
+    SchermId id = SchermId::LijnDemo2;
     switch (nummer) {
     case 1:
-        scherm = &prog.LijnDemo1();
+        id = SchermId::LijnDemo1;
         break;
     case 7:
     case 8:
-        scherm = &prog.LijnDemo4();
+        id = SchermId::LijnDemo4;
         break;
     case 9:
-        scherm = &prog.LijnDemo5();
+        id = SchermId::LijnDemo5;
         break;
     default:
-        scherm = &prog.LijnDemo2();
         break;
     }
+    Screen* scherm = &Navigatie.Scherm(id);
     scherm->setWindowTitle(QString::fromUtf8(keuze.caption));
     scherm->Tag = keuze.tag;
     // Coming back runs this screen's activation again: a fresh plane and the timer.

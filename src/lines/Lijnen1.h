@@ -15,7 +15,7 @@ namespace tessar {
 // sticker "Kies een DEMONSTRATIE" jumping over the plane.
 class TLijnScherm1 : public TopicScherm {
 public:
-    explicit TLijnScherm1(TProgramma& prog);
+    explicit TLijnScherm1(TOmgeving& omgeving);
 
     // Tag (of Screen) holds the number of the demonstration button pressed last (1 to 9);
     // the help screen reads it.
@@ -46,7 +46,6 @@ protected:
     int HelpContext() const override { return 1; }
 
 private:
-    void BouwSticker();
     void Indeling();
     double Toevalsgetal();
 };

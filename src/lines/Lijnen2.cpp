@@ -1,10 +1,9 @@
 #include "lines/Lijnen2.h"
 
-#include "app/Programma.h"
-#include "app/Tessarmain.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Startgegevens.h"
 
 namespace tessar {
 
@@ -53,8 +52,8 @@ const QString kBreedsteRegel = QStringLiteral("+15 is het PRODUKT van +3 en +5")
 
 } // namespace
 
-TLijnScherm2::TLijnScherm2(TProgramma& p)
-    : TSessieScherm(p, QStringLiteral("Rechte Lijnen: Oefenen en Test"), TSessieInstellingen {})
+TLijnScherm2::TLijnScherm2(TOmgeving& omgeving)
+    : TSessieScherm(omgeving, QStringLiteral("Rechte Lijnen: Oefenen en Test"), TSessieInstellingen {})
 {
     setObjectName(QStringLiteral("LijnScherm2"));
     BouwStatusBalk();
@@ -97,16 +96,11 @@ void TLijnScherm2::maakBorden()
         = std::max(1, std::min(GrafiekBox->width() - 2 * marge, GrafiekBox->height() - 2 * marge));
     G.GrafiekBord.setSize(zijde, zijde);
     G.TekstBord.setSize(std::max(1, TekstBox->width()), std::max(1, GrafiekBox->height()));
-    const TTessarMain& menu = prog.TessarMain();
-    G.GrafiekBoven = std::max(0, (menu.clientHeight() - StatusBalk->height() - zijde - marge) / 2);
+    // Every screen is fitted to the same display size, so this screen is as high as the menu.
+    G.GrafiekBoven = std::max(0, (clientHeight() - StatusBalk->height() - zijde - marge) / 2);
     G.GrafiekLinks = (GrafiekBox->width() - zijde - marge) / 2;
 
-    const QFont knopFont = menu.GrafDemoButton->font();
-    Font bordFont;
-    bordFont.name = knopFont.family();
-    bordFont.pixelSize = knopFont.pixelSize() > 0 ? knopFont.pixelSize() : 17;
-    bordFont.bold = knopFont.bold();
-    bordFont.italic = knopFont.italic();
+    const Font bordFont = Start.KnopFont;
     G.GrafiekBord.font = bordFont;
     G.TekstBord.font = bordFont;
     const int pen = std::max(1, int(Round(G.Schaal)));

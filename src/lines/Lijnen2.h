@@ -13,7 +13,7 @@ namespace tessar {
 // also sizes the two shared boards and sets their font, which every later screen uses.
 class TLijnScherm2 : public TSessieScherm {
 public:
-    explicit TLijnScherm2(TProgramma& prog);
+    explicit TLijnScherm2(TOmgeving& omgeving);
 
     static constexpr int kAantalThemas = 15;
     static constexpr int kVlakThema = 15;

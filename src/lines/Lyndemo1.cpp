@@ -1,10 +1,11 @@
 #include "lines/Lyndemo1.h"
 
-#include "app/Programma.h"
 #include "math/drawing/Typeset.h"
 #include "math/kernel/Wiskhulp.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
+#include "screens/Gedeeld.h"
+#include "screens/Startgegevens.h"
 
 #include <QScopedValueRollback>
 
@@ -20,8 +21,8 @@ constexpr int kLaatsteX = 10;
 const QColor kGridKleur { 128, 128, 128 };
 } // namespace
 
-TLijnDemo1::TLijnDemo1(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Demonstratie:  formule bekend;  y = ax + b  met tabel"))
+TLijnDemo1::TLijnDemo1(TOmgeving& omgeving)
+    : TopicScherm(omgeving, QStringLiteral("Demonstratie:  formule bekend;  y = ax + b  met tabel"))
 {
     setObjectName(QStringLiteral("LijnDemo1"));
     setFormHint(QStringLiteral("Vul waarden voor a en b in!|Vul waarden voor a en b in!"));
@@ -93,7 +94,7 @@ TLijnDemo1::TLijnDemo1(TProgramma& p)
     rijHoogte_ = int(Round((Tabel->height() - 10.0 * kGrid) / kRijen));
     Tabel->show();
     tabelBord_.setSize(Tabel->width(), Tabel->height());
-    tabelBord_.font = G.TekstBord.font;
+    tabelBord_.font = Start.TekstFont;
     TekenTabel();
     Tabel->setSource(&tabelBord_);
 }

@@ -14,7 +14,7 @@ namespace tessar {
 // -9 to 10 goes into the two-column table and its slope triangle and point onto the plane.
 class TLijnDemo1 : public TopicScherm {
 public:
-    explicit TLijnDemo1(TProgramma& prog);
+    explicit TLijnDemo1(TOmgeving& omgeving);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

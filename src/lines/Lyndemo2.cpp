@@ -1,11 +1,12 @@
 #include "lines/Lyndemo2.h"
 
-#include "app/Programma.h"
-#include "app/Tessarmain.h"
 #include "lines/Lijnen1.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
+#include "screens/Gedeeld.h"
+#include "screens/Navigatie.h"
+#include "screens/Startgegevens.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
@@ -26,8 +27,8 @@ const QString kSchermHint = QStringLiteral("Druk ENTER voor vervolg|Druk ENTER v
 const QString kBreedsteRegel = QStringLiteral("Bij loodrechte stand van 2 lijnen ....");
 } // namespace
 
-TLijnDemo2::TLijnDemo2(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
+TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
+    : TopicScherm(omgeving, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
 {
     setObjectName(QStringLiteral("LijnDemo2"));
 
@@ -120,18 +121,22 @@ void TLijnDemo2::BouwInvoer()
 
 void TLijnDemo2::PlaatsInvoerVelden()
 {
-    // The coordinate fields lie over the blanks of "A (          ,          )".
+    // The coordinate fields lie over the blanks of "A (          ,          )", each row measured
+    // with its own letter.
     const QFontMetrics fm(ALabel->font());
     const int blanco = fm.horizontalAdvance(QStringLiteral("          "));
-    const int x1 = ALabel->x() + fm.horizontalAdvance(QStringLiteral("A ("));
-    const int x2 = ALabel->x() + fm.horizontalAdvance(QStringLiteral("A (          ,"));
     const int h = AxEdit->height();
-    for (auto [veld, rij, x] : { std::tuple { AxEdit, ALabel, x1 }, std::tuple { AyEdit, ALabel, x2 },
-             std::tuple { BxEdit, BLabel, x1 }, std::tuple { ByEdit, BLabel, x2 } })
-        veld->setGeometry(x, rij->y(), blanco, h);
+    for (auto [x, y, rij] :
+        { std::tuple { AxEdit, AyEdit, ALabel }, std::tuple { BxEdit, ByEdit, BLabel } }) {
+        const QString tekst = rij->text();
+        const int haakje = int(tekst.indexOf(QLatin1Char('('))) + 1;
+        const int komma = int(tekst.indexOf(QLatin1Char(','))) + 1;
+        x->setGeometry(rij->x() + fm.horizontalAdvance(tekst.left(haakje)), rij->y(), blanco, h);
+        y->setGeometry(rij->x() + fm.horizontalAdvance(tekst.left(komma)), rij->y(), blanco, h);
+    }
 }
 
-int TLijnDemo2::HelpContext() const { return prog.LijnScherm1().Tag == 5 ? 3 : 2; }
+int TLijnDemo2::HelpContext() const { return Navigatie.Scherm(SchermId::LijnScherm1).Tag == 5 ? 3 : 2; }
 
 TLijnDemo2::Methode TLijnDemo2::HuidigeMethode() const
 {
@@ -211,8 +216,8 @@ void TLijnDemo2::FormActivate()
 void TLijnDemo2::FormClose()
 {
     // The boards get back the font the other screens expect.
-    const QFont f = prog.TessarMain().GrafDemoButton->font();
-    G.TekstBord.font = Font { f.family(), f.pixelSize(), f.bold(), f.italic(), kZwart };
+    G.TekstBord.font = Start.KnopFont;
+    G.TekstBord.font.colour = kZwart;
     G.RegelHoogte = G.TekstBord.textHeight(QStringLiteral("y1"));
 }
 

@@ -16,7 +16,7 @@ namespace tessar {
 // Lyndemo2Loodlijn).
 class TLijnDemo2 : public TopicScherm {
 public:
-    explicit TLijnDemo2(TProgramma& prog);
+    explicit TLijnDemo2(TOmgeving& omgeving);
 
     PaintBox* TekstBox = nullptr;
     PaintBox* GrafiekBox = nullptr;

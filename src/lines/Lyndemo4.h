@@ -13,7 +13,7 @@ namespace tessar {
 // moved). Earlier lines stay on the plane in aqua until "Nieuw".
 class TLijnDemo4 : public TopicScherm {
 public:
-    explicit TLijnDemo4(TProgramma& prog);
+    explicit TLijnDemo4(TOmgeving& omgeving);
 
     PaintBox* TekstBox = nullptr;
     PaintBox* GrafiekBox = nullptr;

@@ -13,7 +13,7 @@ namespace tessar {
 // that recalls what the tangent is.
 class TLijnDemo5 : public TopicScherm {
 public:
-    explicit TLijnDemo5(TProgramma& prog);
+    explicit TLijnDemo5(TOmgeving& omgeving);
 
     // The picture file, read from the working directory when first asked for.
     static inline const QString kTangensBestand = QStringLiteral("Tangens.bmp");

@@ -29,10 +29,11 @@ void setDesignFont(QWidget* widget, const Font& font)
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
+    // A disabled control keeps the greyed text of its style, so it does not look enabled.
     QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    pal.setColor(QPalette::ButtonText, colour);
-    pal.setColor(QPalette::Text, colour);
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+            pal.setColor(group, role, colour);
     widget->setPalette(pal);
 }
 

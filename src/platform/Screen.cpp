@@ -90,7 +90,7 @@ void Screen::bringToFront()
 
 void Screen::activated()
 {
-    if (opener_ && opener_->isVisible())
+    if (opener_ && opener_->isVisible() && HidesOpener())
         opener_->hide();
     // The frame's corner goes to the corner of the desktop's space (a Wayland compositor places
     // windows itself and ignores this).
@@ -129,9 +129,12 @@ void Screen::closeEvent(QCloseEvent* event)
 
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    // Escape does not close a screen; only Einde or the title bar does.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (onEscape) {
+            const auto handler = onEscape;
+            handler();
+        }
         return;
     }
     // Enter presses the focused button, as Space does, so the keyboard alone suffices.

@@ -29,6 +29,9 @@ public:
 
     // The mode or context with which the screen is shown.
     int Tag = 0;
+    // What Escape does on this screen (nothing when empty: only Einde or the title bar close
+    // a screen).
+    std::function<void()> onEscape;
 
     // Shows the screen modally on top of `opener`; `onClosed` runs with the modal result
     // after the screen has closed and the opener is back.
@@ -84,6 +87,9 @@ protected:
     virtual void FormActivate() { }
     // Runs when the screen closes.
     virtual void FormClose() { }
+    // Whether becoming active hides the screen that opened it (every screen but the help, which
+    // hides the screen its context names).
+    virtual bool HidesOpener() const { return true; }
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

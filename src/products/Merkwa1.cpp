@@ -1,11 +1,11 @@
 #include "products/Merkwa1.h"
 
-#include "app/Programma.h"
-#include "app/Tessarmain.h"
-#include "lines/Lijnen1.h"
 #include "platform/Hints.h"
 #include "products/Merkwa1Kleuren.h"
 #include "products/Rechthoek.h"
+#include "screens/Gedeeld.h"
+#include "screens/Navigatie.h"
+#include "screens/Startgegevens.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -98,44 +98,15 @@ QString IdentiteitTekst(int f1, int f2)
     return t;
 }
 
-QImage MaakKiesDemoSticker(TGedeeld& G, int fontPixels)
-{
-    Bitmap s(std::max(1, int(Round(120 * G.Schaal))), std::max(1, int(Round(50 * G.Schaal))));
-    G.vlak.WisVlak(s, Geel);
-    s.font = Font { QStringLiteral("Arial"), std::max(1, fontPixels), false, false, Rood };
-    s.brush.style = BrushStyle::Clear;
-    s.pen.colour = Rood;
-    s.pen.width = int(Round(2 * G.Schaal));
-    s.rectangle(0, 0, s.width(), s.height());
-    s.font.bold = true;
-    const QString langste = QStringLiteral("(Klik op een knop)");
-    while (s.textWidth(langste) + 2 * G.Marge < s.width() && s.font.pixelSize < 200)
-        ++s.font.pixelSize;
-    if (s.font.pixelSize > 1)
-        --s.font.pixelSize;
-    const auto regel
-        = [&](const QString& t, int top) { s.textOut((s.width() - s.textWidth(t)) / 2, top, t); };
-    regel(QStringLiteral("Kies een"), int(Round(0.25 * G.RegelHoogte)));
-    regel(QStringLiteral("DEMONSTRATIE"), G.RegelHoogte);
-    regel(langste, int(Round(1.75 * G.RegelHoogte)));
-    return s.image();
-}
-
-TProdScherm1::TProdScherm1(TProgramma& p)
-    : TopicScherm(p, QStringLiteral("Merkwaardige Produkten Demonstratie"))
+TProdScherm1::TProdScherm1(TOmgeving& omgeving)
+    : TopicScherm(omgeving, QStringLiteral("Merkwaardige Produkten Demonstratie"))
 {
     setObjectName(QStringLiteral("ProdScherm1"));
     bouw();
     setOuterSize(kDesignWidth, kDesignHeight);
     PasSchermAan();
-    // The sticker of the line-demonstration chooser; drawn here the same way when the chooser
-    // has none.
-    QImage sticker;
-    if (const ImageBox* kiezer = prog.LijnScherm1().KiesDemoImage)
-        sticker = kiezer->picture();
-    StickerVanKiezer = !sticker.isNull();
-    if (!StickerVanKiezer)
-        sticker = MaakKiesDemoSticker(G, font().pixelSize());
+    // The sticker of the line-demonstration chooser.
+    const QImage& sticker = Start.KiesDemoSticker.image();
     KiesDemoImage->setPicture(sticker);
     KiesDemoImage->resize(sticker.size());
     ProdTimer.stop();
@@ -262,7 +233,7 @@ void TProdScherm1::FormActivate()
     TimerTag = 0;
     G.toeval.SeedVanKlok();
     move(0, 0);
-    prog.TessarMain().hide();
+    Navigatie.Menu().hide();
     // The board font takes this screen's size and keeps it for the screens shown later.
     G.TekstBord.font.pixelSize = font().pixelSize();
     G.vlak.WisVlak(G.GrafiekBord, KnopKleur);
@@ -389,7 +360,9 @@ void TProdScherm1::ProdTimerTimer()
     bord.brush.style = BrushStyle::Solid;
     bord.brush.colour = kleur;
     bord.font.colour = (G.vlak.KleurNr == 1 || G.vlak.KleurNr == 7) ? Wit : Zwart;
-    const int x = G.toeval.Random(bord.width() - bord.textWidth(tekst) - 10) + 5;
+    // Where the screen is too narrow for the whole board, the formula stays in the part it shows.
+    const int breedte = std::min(bord.width(), clientWidth() - GrafiekBox->x() - G.GrafiekLinks);
+    const int x = G.toeval.Random(breedte - bord.textWidth(tekst) - 10) + 5;
     const int y = G.toeval.Random(bord.height() - bord.textHeight(tekst) - 10) + 5;
     bord.textOut(x, y, tekst);
     bord.brush.style = BrushStyle::Solid;

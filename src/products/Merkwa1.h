@@ -34,14 +34,11 @@ protected:
 // The idle identity (x + f1) · (x + f2) = x² + (f1 + f2)x + f1·f2 as the chooser writes it.
 QString IdentiteitTekst(int f1, int f2);
 
-// The yellow "Kies een DEMONSTRATIE" sticker, drawn as the line-demonstration chooser draws it.
-QImage MaakKiesDemoSticker(TGedeeld& G, int fontPixels);
-
 // The animated area demonstration of the special products: six demonstrations chosen on a
 // panel, one step per Doorgaan, and random identities on the plane while the pupil chooses.
 class TProdScherm1 : public TopicScherm {
 public:
-    explicit TProdScherm1(TProgramma& prog);
+    explicit TProdScherm1(TOmgeving& omgeving);
 
     PaintBox* TekstBox = nullptr;
     PaintBox* GrafiekBox = nullptr;
@@ -59,8 +56,6 @@ public:
     // The two numbers of the running demonstration: 'b' and 'b', or '3' and '5'.
     QChar DemoLetter1 = QLatin1Char('b');
     QChar DemoLetter2 = QLatin1Char('b');
-    // Whether the sticker came from the chooser (false: drawn here the same way).
-    bool StickerVanKiezer = false;
 
     void PanelClick(int nr);
     void ContinueButtonClick();

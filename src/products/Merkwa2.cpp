@@ -1,7 +1,5 @@
 #include "products/Merkwa2.h"
 
-#include "app/Programma.h"
-#include "lines/Lijnen2.h"
 #include "platform/Hints.h"
 #include "products/ProdOpgaven.h"
 #include "screens/Gedeeld.h"
@@ -63,17 +61,22 @@ constexpr int kRechterKolom = 352;
 
 } // namespace
 
-TProdScherm2::TProdScherm2(TProgramma& p)
-    : TSessieScherm(p, QStringLiteral("Merkwaardige Produkten: Oefenen en Test"), ProdInstellingen())
+TProdScherm2::TProdScherm2(TOmgeving& omgeving)
+    : TSessieScherm(omgeving, QStringLiteral("Merkwaardige Produkten: Oefenen en Test"), ProdInstellingen())
 {
     setObjectName(QStringLiteral("ProdScherm2"));
     BouwStatusBalk();
     BouwSessie();
     BouwKeuzeBox();
+    // The prompts here ("De tweede .... =") are longer than those of the other practice
+    // screens: the label takes more of the input panel, the field and the back button less.
+    place(InvoerLabel, 4, 9, 130, 22);
+    place(InvoerVeld, 135, 8, 54, 24);
+    place(TerugButton, 192, 6, 27, 27);
     PasSchermAan();
     PasLayoutAan();
     // The glyphs and the info picture are those of the lines practice screen.
-    KopieerPlaatjes(prog.LijnScherm2());
+    KopieerPlaatjes();
 }
 
 void TProdScherm2::BouwKeuzeBox()
@@ -88,7 +91,7 @@ void TProdScherm2::BouwKeuzeBox()
     setDesignFont(Label12, Font { arial, 20, true, false, blauw });
     Label13 = new QLabel(QStringLiteral("Gevraagd:"), KeuzeBox);
     Label13->setObjectName(QStringLiteral("Label13"));
-    place(Label13, 296, kKopY, 102, 24);
+    place(Label13, 294, kKopY, 102, 24);
     setDesignFont(Label13, Font { arial, 20, true, false, rood });
     Label13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

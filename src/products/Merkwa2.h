@@ -15,7 +15,7 @@ namespace tessar {
 // protocol; the themes' numbers live in the question store `Vragen`.
 class TProdScherm2 : public TSessieScherm {
 public:
-    explicit TProdScherm2(TProgramma& prog);
+    explicit TProdScherm2(TOmgeving& omgeving);
 
     // The question store and the answer of the open item (tests read them).
     TProdVragen Vragen;

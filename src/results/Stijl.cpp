@@ -1,6 +1,8 @@
 #include "results/Stijl.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,15 @@ QPushButton* Knop(QWidget* ouder, const QString& naam, const QString& tekst, dou
     knop->setFont(Letter(15, schaal, true));
     knop->setAutoDefault(false);
     return knop;
+}
+
+void PasInScherm(QWidget* venster, QSize gewenst)
+{
+    // Room for the window's frame and title bar.
+    constexpr int kRand = 40;
+    if (const QScreen* scherm = venster->screen())
+        gewenst = gewenst.boundedTo(scherm->availableGeometry().size() - QSize(kRand, kRand));
+    venster->resize(gewenst);
 }
 
 QFont BladLetter()

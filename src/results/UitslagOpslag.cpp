@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +22,8 @@ namespace tessar {
 
 namespace {
 
-constexpr int kWachtMs = 5000; // how long a second program waits for the first one's write
+constexpr int kWachtMs = 5000;
+constexpr int kPngKwaliteit = 80; // how long a second program waits for the first one's write
 
 // One step per schema version: step i brings a file from version i to version i + 1.
 const std::vector<std::vector<const char*>>& Migraties()
@@ -76,8 +78,9 @@ QDateTime LeesTijd(const QVariant& v)
 {
     if (v.isNull())
         return {};
-    QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-    return t.isValid() ? t.toLocalTime() : t;
+    // Kept in UTC: the conversion to local time (a look at the time zone each time) is left
+    // to the few rows that are shown.
+    return QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
 }
 
 QString Modus(TSessieModus m)
@@ -158,7 +161,10 @@ QByteArray Png(const QImage& beeld)
         return data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    beeld.save(&buffer, "PNG");
+    QImageWriter schrijver(&buffer, "PNG");
+    // A light compression: the planes are mostly flat colour, and the write stays quick.
+    schrijver.setQuality(kPngKwaliteit);
+    schrijver.write(beeld);
     return data;
 }
 
@@ -219,36 +225,35 @@ TUitslagOpslag::TUitslagOpslag(const QString& pad)
     const Poging eerste = probeer(waarom);
     if (eerste == Poging::Gelukt)
         return;
+    const QString plek = QDir::toNativeSeparators(pad_);
     if (eerste == Poging::Nieuwer) {
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.\n"
-                           "Uitslagen worden deze keer niet bewaard.")
-                .arg(QDir::toNativeSeparators(pad_)));
+        showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.")
+                .arg(plek));
         return;
     }
     const std::optional<QString> doel = ZetOpzij(pad_);
     if (!doel) {
         fout_ = waarom;
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden "
-                           "gezet.\nUitslagen worden deze keer niet bewaard.")
-                .arg(QDir::toNativeSeparators(pad_), waarom));
+        showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+            QStringLiteral(
+                "Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden gezet.")
+                .arg(plek, waarom));
         return;
     }
     opzij_ = *doel;
+    const QString opzij = QDir::toNativeSeparators(opzij_);
     if (probeer(waarom) == Poging::Gelukt) {
         showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand was onbruikbaar (%1).\nHet is opzij gezet als %2;\n"
-                           "er is een nieuw bestand gemaakt.")
-                .arg(waarom, QDir::toNativeSeparators(opzij_)));
+            QStringLiteral("Het uitslagenbestand was onbruikbaar; er is een nieuw gemaakt."),
+            QStringLiteral("Het oude bestand (%1) staat nu in %2.").arg(waarom, opzij));
         return;
     }
     fout_ = waarom;
-    showMessage(nullptr, MessageKind::Warning,
-        QStringLiteral(
-            "Het uitslagenbestand was onbruikbaar en is opzij gezet als %1,\nmaar een nieuw bestand "
-            "kan niet worden gemaakt (%2).\nUitslagen worden deze keer niet bewaard.")
-            .arg(QDir::toNativeSeparators(opzij_), waarom));
+    showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+        QStringLiteral("Het uitslagenbestand was onbruikbaar en staat nu in %1; een nieuw bestand kan niet "
+                       "worden gemaakt (%2).")
+            .arg(opzij, waarom));
 }
 
 TUitslagOpslag::~TUitslagOpslag() { sluit(); }
@@ -342,14 +347,16 @@ bool TUitslagOpslag::migreer(int van)
     return true;
 }
 
+QByteArray TUitslagOpslag::FiguurPng(const QImage& figuur) { return Png(figuur); }
+
 std::optional<qint64> TUitslagOpslag::BewaarItem(
-    qint64 sessieId, const TSessieRij& s, const TItemVerslag& item)
+    qint64 sessieId, const TSessieRij& s, const TItemVerslag& item, const QByteArray* figuurPng)
 {
     if (!open_)
         return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
     const QByteArray opgave = OpgaveJson(item.Opgave);
-    const QByteArray figuur = Png(item.Figuur);
+    const QByteArray figuur = figuurPng ? *figuurPng : Png(item.Figuur);
     qint64 id = sessieId;
     const bool gelukt = Transactie(db, fout_, [&](QSqlQuery& q) {
         if (id == 0) {

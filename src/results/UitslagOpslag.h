@@ -15,7 +15,7 @@ struct TSessieRij {
     qint64 Id = 0;
     QString Naam; // empty: no name given
     QString Klas;
-    QDateTime Begin;
+    QDateTime Begin; // as kept (UTC); shown in local time
     QDateTime Einde; // invalid while the session runs, or when the program was stopped
     QString Onderwerp;
     TSessieModus Modus = TSessieModus::Oefenen;
@@ -57,7 +57,11 @@ public:
 
     // Writes one finished item, its attempts and the session's new totals in one transaction;
     // the session's row is made with its first item (sessieId 0), and its id returned.
-    std::optional<qint64> BewaarItem(qint64 sessieId, const TSessieRij& sessie, const TItemVerslag& item);
+    // `figuurPng` is the item's figure already encoded (FiguurPng), when it was prepared.
+    std::optional<qint64> BewaarItem(qint64 sessieId, const TSessieRij& sessie, const TItemVerslag& item,
+        const QByteArray* figuurPng = nullptr);
+    // A figure as the store keeps it (PNG).
+    static QByteArray FiguurPng(const QImage& figuur);
     bool BewaarEinde(qint64 sessieId, const QDateTime& einde);
     bool WijzigNaam(qint64 sessieId, const QString& naam, const QString& klas);
     bool Verwijder(qint64 sessieId);

@@ -1,18 +1,19 @@
 #include "screens/TopicScherm.h"
 
-#include "app/Programma.h"
-#include "app/Tessarmain.h"
-#include "help/Tessarhelp.h"
+#include "screens/Gedeeld.h"
+#include "screens/Navigatie.h"
+#include "screens/Omgeving.h"
+#include "screens/Startgegevens.h"
 
 namespace tessar {
 
-TopicScherm::TopicScherm(TProgramma& p, const QString& caption)
-    : Screen(p.Hints)
-    , prog(p)
-    , G(p.G)
+TopicScherm::TopicScherm(TOmgeving& omgeving, const QString& caption)
+    : Screen(omgeving.Hints)
+    , G(omgeving.G)
+    , Navigatie(omgeving.Navigatie)
+    , Start(omgeving.Start)
 {
-    const DisplayMetrics& d = p.Display();
-    setDesktop(QPoint(d.left, d.top), QSize(d.frameWidth, d.frameHeight));
+    setDesktop(Start.BureaubladHoek, Start.VensterRand);
     setWindowTitle(caption);
     setDesignFont(this, Font { QStringLiteral("Arial"), 13 });
 }
@@ -43,20 +44,14 @@ void TopicScherm::PasSchermAan()
 {
     SchaalScherm(G.SchermBreedte, G.SchermHoogte);
     if (HelpButton) {
-        const GlyphButton* menuHelp = prog.TessarMain().HelpButton;
-        HelpButton->setGlyph(menuHelp->glyph());
-        HelpButton->setGeometry(menuHelp->geometry());
+        HelpButton->setGlyph(Start.HelpGlyph);
+        HelpButton->setGeometry(Start.HelpKnop);
     }
 }
 
 void TopicScherm::ToonHelp(int context, std::function<void()> after)
 {
-    THelpScherm& help = prog.HelpScherm();
-    help.Tag = context;
-    help.showModal(this, [after = std::move(after)](int) {
-        if (after)
-            after();
-    });
+    Navigatie.ToonHelp(context, *this, std::move(after));
 }
 
 void TopicScherm::ToonScherm(Screen& scherm, std::function<void(int)> after)

@@ -9,15 +9,17 @@
 
 namespace tessar {
 
-class TProgramma;
+class TNavigatie;
 struct TGedeeld;
+struct TOmgeving;
+struct TStartgegevens;
 
 // What every topic screen has: the shared state, a status bar at the bottom with Einde at the
 // left and the help button (the menu's glyph, at the menu's left) at the right, and the
-// fitting to the display at creation.
+// fitting to the display at creation. It reaches other screens only through the navigation.
 class TopicScherm : public Screen {
 public:
-    TopicScherm(TProgramma& prog, const QString& caption);
+    TopicScherm(TOmgeving& omgeving, const QString& caption);
 
     Panel* StatusBalk = nullptr;
     QPushButton* Eind = nullptr;
@@ -38,8 +40,9 @@ protected:
     // The help context when the help button is pressed; screens override it.
     virtual int HelpContext() const { return 0; }
 
-    TProgramma& prog;
     TGedeeld& G;
+    TNavigatie& Navigatie;
+    const TStartgegevens& Start;
 };
 
 } // namespace tessar

@@ -1,11 +1,11 @@
 #include "session/Sessie.h"
 
-#include "app/Programma.h"
 #include "platform/Access.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "screens/Gedeeld.h"
+#include "screens/Startgegevens.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -65,8 +65,9 @@ QString DrieCijfers(int n) { return (QStringLiteral("000") + QString::number(n))
 
 } // namespace
 
-TSessieScherm::TSessieScherm(TProgramma& p, const QString& caption, const TSessieInstellingen& instellingen)
-    : TopicScherm(p, caption)
+TSessieScherm::TSessieScherm(
+    TOmgeving& omgeving, const QString& caption, const TSessieInstellingen& instellingen)
+    : TopicScherm(omgeving, caption)
     , S(instellingen)
 {
 }
@@ -190,13 +191,13 @@ void TSessieScherm::BouwSessie()
     connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(); });
 }
 
-void TSessieScherm::KopieerPlaatjes(const TSessieScherm& bron)
+void TSessieScherm::KopieerPlaatjes()
 {
-    TerugButton->setGlyph(bron.TerugButton->glyph());
-    TerugButton->setIconSize(bron.TerugButton->iconSize());
-    StartButton->setIcon(bron.StartButton->icon());
-    StartButton->setIconSize(bron.StartButton->iconSize());
-    InfoImage->setPicture(bron.InfoImage->picture());
+    TerugButton->setGlyph(Start.TerugGlyph);
+    TerugButton->setIconSize(Start.TerugGlyphMaat);
+    StartButton->setIcon(Start.StartGlyph);
+    StartButton->setIconSize(Start.StartGlyphMaat);
+    InfoImage->setPicture(Start.InfoPlaatje);
 }
 
 QCheckBox* TSessieScherm::MaakThemaBox(int tag, const QString& caption, int x, int y, int w, int h)
@@ -340,6 +341,10 @@ void TSessieScherm::ToonKeuze()
     GebruikPanel->hide();
     ContinueButton->hide();
     StartButton->show();
+    // The theme list hides the whole plane under it, also where the plane reaches past its edge.
+    const int vlakRechts = std::min(clientWidth(), GrafiekBox->x() + G.GrafiekLinks + G.GrafiekBord.width());
+    if (KeuzeBox->x() + KeuzeBox->width() < vlakRechts)
+        KeuzeBox->resize(vlakRechts - KeuzeBox->x(), KeuzeBox->height());
     KeuzeBox->show();
 
     G.TekstX = S.Kantlijn;
@@ -678,6 +683,8 @@ void TSessieScherm::LegOpgaveVast()
             item_.Figuur = figuur.width() > kFiguurBreedte
                 ? figuur.scaledToWidth(kFiguurBreedte, Qt::SmoothTransformation)
                 : figuur;
+            if (sessieGemeld_)
+                verslaggever_->OpgaveGesteld(item_);
         }
         itemOpen_ = true;
         itemKlok_.start();

@@ -70,7 +70,7 @@ struct TSessieInstellingen {
 //     then the creation layout (PasLayoutAan) and, for the lines screen, the boards.
 class TSessieScherm : public TopicScherm {
 public:
-    TSessieScherm(TProgramma& prog, const QString& caption, const TSessieInstellingen& instellingen);
+    TSessieScherm(TOmgeving& omgeving, const QString& caption, const TSessieInstellingen& instellingen);
 
     // Controls, named as their objectName.
     PaintBox* TekstBox = nullptr;
@@ -116,9 +116,9 @@ protected:
     // Builds the protocol's controls at their design places (lines-screen layout). Call after
     // BouwStatusBalk() and before PasSchermAan().
     void BouwSessie();
-    // The START and back glyphs and the info picture of another practice screen (the products
-    // and graphs screens take the lines screen's).
-    void KopieerPlaatjes(const TSessieScherm& bron);
+    // The START and back glyphs and the info picture of the start-up record (the products
+    // screen shows the lines screen's).
+    void KopieerPlaatjes();
     // A theme check box in KeuzeBox with Tag `tag` (design geometry inside KeuzeBox).
     QCheckBox* MaakThemaBox(int tag, const QString& caption, int x, int y, int w, int h);
     // Creation steps 1.4 and 1.5: the paint boxes fill the height above the status bar, the

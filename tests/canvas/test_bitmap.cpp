@@ -1,5 +1,5 @@
 #include "canvas/Bitmap.h"
-#include "support/Driver.h"
+#include "support/Borden.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 #include "math/drawing/LynAddIn.h"
-#include "support/Driver.h"
+#include "support/Borden.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 using namespace tessar;
-using tessar::test::Driver;
 
 namespace {
 
@@ -70,7 +69,7 @@ TEST_P(Rooster, GridStepAndScaleNumbers)
     EXPECT_EQ(Vlak::RoosterStap(p.ymin, p.ymax), p.stapY);
 
     Bitmap b = bord(401, 401);
-    v.WisVlak(b, KnopKleur);
+    v.WisVlak(b, QColor(192, 192, 192));
     v.TekenAssen(b);
     v.TekenRooster(b);
     const int rij = v.PixelY(b, 0) + 1;
@@ -84,14 +83,20 @@ TEST_P(Rooster, GridStepAndScaleNumbers)
             EXPECT_EQ(t.rect.topLeft(), QPoint(v.PixelX(b, 0.1), rij));
             continue;
         }
-        if (t.rect.y() == rij) {
+        // A number at the end of an axis that would run into its letter stands across the axis.
+        if (t.rect.y() == rij || t.rect.bottom() + 1 == v.PixelY(b, 0.3L) - 2) {
             xs.insert(t.text);
             // Centred on its tick.
             EXPECT_LE(std::abs(t.rect.center().x() - v.PixelX(b, t.text.toInt())), 1) << t.text.toStdString();
         } else {
             ys.insert(t.text);
-            EXPECT_EQ(t.rect.right() + 1, v.PixelX(b, 0) - 2) << t.text.toStdString();
+            if (t.rect.left() != v.PixelX(b, 0.3L) + b.textWidth(QStringLiteral(" ")))
+                EXPECT_EQ(t.rect.right() + 1, v.PixelX(b, 0) - 2) << t.text.toStdString();
         }
+        for (const TextEntry& letter : b.texts())
+            if (letter.text == QLatin1String("x") || letter.text == QLatin1String("y"))
+                EXPECT_FALSE(letter.rect.adjusted(0, 4, 0, -4).intersects(t.rect))
+                    << t.text.toStdString() << " runs into " << letter.text.toStdString();
     }
     EXPECT_TRUE(nul);
     EXPECT_EQ(xs, p.xGetallen);
@@ -135,8 +140,8 @@ TEST(Assen, TicksAtEveryWholeNumberButZero)
         // Between two ticks nothing stands above the axis.
         EXPECT_FALSE(zwart(b, v.PixelX(b, 1.5), boven));
         EXPECT_EQ(v.KleurNr, 1);
-        ASSERT_NE(Driver::findText(b, QStringLiteral("x")), nullptr);
-        ASSERT_NE(Driver::findText(b, QStringLiteral("y")), nullptr);
+        ASSERT_NE(test::findText(b, QStringLiteral("x")), nullptr);
+        ASSERT_NE(test::findText(b, QStringLiteral("y")), nullptr);
     }
 }
 
@@ -146,7 +151,7 @@ TEST(Assen, SoberAxesNumberOnlyOneUnitInsideTheEdges)
     Bitmap b = bord(401, 401);
     v.WisVlak(b, Qt::white);
     v.TekenAssenSober(b);
-    const QStringList texts = Driver::texts(b);
+    const QStringList texts = test::texts(b);
     for (const char* t : { "0", "-9", "9", "x", "y" })
         EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
     EXPECT_EQ(texts.count(QStringLiteral("9")), 2);
@@ -164,12 +169,12 @@ TEST(Punten, LabelMovesAwayFromTheLeftAndBottomEdges)
     v.TekenPunt(QStringLiteral("B"), b, -10, 3);
     v.TekenPunt(QStringLiteral("C"), b, 2, -10);
     EXPECT_EQ(
-        Driver::findText(b, QStringLiteral("A"))->rect.topLeft(), QPoint(v.PixelX(b, 1.1), v.PixelY(b, 2.8)));
-    EXPECT_EQ(Driver::findText(b, QStringLiteral("B"))->rect.topLeft(),
-        QPoint(v.PixelX(b, -9.8), v.PixelY(b, 2.8)));
-    EXPECT_EQ(Driver::findText(b, QStringLiteral("C"))->rect.topLeft(),
-        QPoint(v.PixelX(b, 1.1), v.PixelY(b, -9.1)));
-    EXPECT_EQ(Driver::findText(b, QStringLiteral("A"))->colour, QColor(Qt::black));
+        test::findText(b, QStringLiteral("A"))->rect.topLeft(), QPoint(v.PixelX(b, 1.1), v.PixelY(b, 2.8)));
+    EXPECT_EQ(
+        test::findText(b, QStringLiteral("B"))->rect.topLeft(), QPoint(v.PixelX(b, -9.8), v.PixelY(b, 2.8)));
+    EXPECT_EQ(
+        test::findText(b, QStringLiteral("C"))->rect.topLeft(), QPoint(v.PixelX(b, 1.1), v.PixelY(b, -9.1)));
+    EXPECT_EQ(test::findText(b, QStringLiteral("A"))->colour, QColor(Qt::black));
     // The disc takes the colour after the current one, and the colour index is left as found.
     EXPECT_EQ(b.pixel(v.PixelX(b, 2), v.PixelY(b, 3)), KleurVan(2));
     EXPECT_EQ(v.KleurNr, 1);

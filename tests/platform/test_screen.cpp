@@ -1,6 +1,6 @@
 #include "platform/Hints.h"
 #include "platform/Screen.h"
-#include "support/Driver.h"
+#include "support/Borden.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using namespace tessar;
-using tessar::test::Driver;
 
 namespace {
 struct TweeVelden {
@@ -63,7 +62,7 @@ TEST(FocusExit, TwoRefusingFieldsDoNotPassTheFocusBackAndForth)
     t.a->setFocus();
     t.a->setText(QStringLiteral("x"));
     t.b->setFocus(Qt::TabFocusReason); // leaving a (refused) for b, which refuses as well
-    Driver::processEvents();
+    test::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), t.a);
     EXPECT_EQ(t.weigeringen, 1);
 }
@@ -90,7 +89,7 @@ TEST(FocusExit, AfterARefusedClickTheNextExitIsCheckedAgain)
     EXPECT_FALSE(t.scherm.focusForClick(t.knop));
     EXPECT_EQ(t.weigeringen, 1);
     t.knop->setFocus(Qt::TabFocusReason);
-    Driver::processEvents();
+    test::processEvents();
     EXPECT_EQ(t.weigeringen, 2);
     EXPECT_EQ(QApplication::focusWidget(), t.a);
 }

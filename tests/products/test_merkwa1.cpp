@@ -71,16 +71,15 @@ TEST(ProdDemo, ChooserAtTheStart)
     EXPECT_EQ(d.status(), QStringLiteral("Kies de juiste demonstratie"));
     EXPECT_EQ(s.Panels[4]->Rechts->text(), QStringLiteral("= a² + 2a - 15  "));
     EXPECT_EQ(s.Panels[0]->Links->text(), QStringLiteral("(a + b) ²    "));
-    // The sticker is the chooser's, copied.
-    EXPECT_TRUE(s.StickerVanKiezer);
+    // The sticker is the chooser's: both show the one of the start-up record.
     EXPECT_EQ(s.KiesDemoImage->picture(), d.prog().LijnScherm1().KiesDemoImage->picture());
     EXPECT_EQ(s.KiesDemoImage->size(), s.KiesDemoImage->picture().size());
 }
 
-TEST(ProdDemo, OwnStickerLooksLikeTheChoosers)
+TEST(ProdDemo, StickerOfTheStartUpRecord)
 {
     Driver d;
-    const QImage eigen = MaakKiesDemoSticker(d.G(), d.prog().LijnScherm1().font().pixelSize());
+    const QImage eigen = d.prog().Startgegevens().KiesDemoSticker.image();
     EXPECT_EQ(eigen.size(), QSize(Round(120 * d.G().Schaal), Round(50 * d.G().Schaal)));
     EXPECT_EQ(eigen.pixelColor(eigen.width() / 2, eigen.height() - 4), QColor(255, 255, 0));
     EXPECT_EQ(eigen.pixelColor(0, 0), QColor(255, 0, 0));

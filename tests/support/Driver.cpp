@@ -12,8 +12,9 @@ namespace tessar::test {
 
 Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>(
-        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
+    handler_ = std::make_unique<ScopedMessageHandler>([this](const Message& m) {
+        messages_.push_back({ m.kind, m.text, m.informative });
+    });
     prog_ = std::make_unique<TProgramma>(display);
     prog_->G.toeval.ZetVasteSeed(seed);
     prog_->Start();
@@ -22,10 +23,11 @@ Driver::Driver(const DisplayMetrics& display, uint32_t seed)
 
 Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_t seed)
 {
-    handler_ = std::make_unique<ScopedMessageHandler>(
-        [this](const Message& m) { messages_.push_back({ m.kind, m.text, m.informative }); });
+    handler_ = std::make_unique<ScopedMessageHandler>([this](const Message& m) {
+        messages_.push_back({ m.kind, m.text, m.informative });
+    });
     TUitslagVragen vragen;
-    vragen.VraagNaam = [](QWidget*, const TLeerling&) { return std::optional<TLeerling>(); };
+    vragen.VraagNaam = [](QWidget*, const TLeerling&, double) { return std::optional<TLeerling>(); };
     vragen.Bevestig = [](QWidget*, const QString&) { return false; };
     vragen.KiesBestand = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
     vragen.KiesPrinter = [](QWidget*, QPrinter&) { return false; };
@@ -176,24 +178,6 @@ QString Driver::status() const
 
 std::vector<Bericht> Driver::takeMessages() { return std::exchange(messages_, {}); }
 
-QStringList Driver::texts(const Bitmap& bord)
-{
-    QStringList out;
-    for (const TextEntry& t : bord.texts())
-        out << t.text;
-    return out;
-}
-
-const TextEntry* Driver::findText(const Bitmap& bord, const QString& text)
-{
-    for (const TextEntry& t : bord.texts())
-        if (t.text == text)
-            return &t;
-    return nullptr;
-}
-
 void Driver::screenshot(const QString& path) const { active()->grab().save(path); }
-
-void Driver::processEvents() { QCoreApplication::processEvents(); }
 
 } // namespace tessar::test

@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "results/Uitslagen.h"
 #include "screens/Gedeeld.h"
+#include "support/Borden.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -13,9 +14,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tessar::test {
 
@@ -83,14 +81,17 @@ public:
     Bitmap& tekstBord() { return G().TekstBord; }
     Bitmap& grafiekBord() { return G().GrafiekBord; }
     // The texts a board shows, in drawing order.
-    static QStringList texts(const Bitmap& bord);
+    static QStringList texts(const Bitmap& bord) { return test::texts(bord); }
     // The first logged text equal to `text` (null when absent).
-    static const TextEntry* findText(const Bitmap& bord, const QString& text);
+    static const TextEntry* findText(const Bitmap& bord, const QString& text)
+    {
+        return test::findText(bord, text);
+    }
 
     // Writes the active screen as a PNG (for looking at what a pupil sees).
     void screenshot(const QString& path) const;
 
-    static void processEvents();
+    static void processEvents() { test::processEvents(); }
 
 private:
     std::unique_ptr<ScopedMessageHandler> handler_;

@@ -1,14 +1,21 @@
+#ifdef TESSAR_TEST_GUI
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
 #include <QApplication>
+using TestApplication = QApplication;
+#endif
 #include <QLocale>
 
 #include <gtest/gtest.h>
 
-// The test main: a QApplication (offscreen), a fixed locale so the decimal comma is never an
-// accident of the machine, then every test.
+// The test main: an application object (offscreen; tests below the screen toolkit need no
+// widgets), a fixed locale so the decimal comma is never an accident of the machine, then every
+// test.
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,42 @@
+#include "screens/Startgegevens.h"
+
+#include "math/kernel/Wiskhulp.h"
+
+namespace tessar {
+
+Bitmap MaakKiesDemoSticker(const TStartgegevens& start)
+{
+    const QColor rood(255, 0, 0);
+    const int w = int(Round(120 * start.Schaal));
+    const int h = int(Round(50 * start.Schaal));
+    Bitmap sticker(w, h);
+    Vlak vlak = start.vlak;
+    vlak.WisVlak(sticker, QColor(Qt::yellow));
+
+    // From the design size of the chooser's buttons up to the largest that fits.
+    sticker.font = Font { QStringLiteral("Arial"), 15, false, false, rood };
+    sticker.brush.style = BrushStyle::Clear;
+    sticker.pen = Pen { rood, int(Round(2 * start.Schaal)) };
+    sticker.rectangle(0, 0, w, h);
+
+    // The largest bold font in which the longest line still leaves a margin on both sides.
+    const QString langste = QStringLiteral("(Klik op een knop)");
+    sticker.font.bold = true;
+    while (sticker.textWidth(langste) + 2 * start.Marge < w && sticker.font.pixelSize < 200)
+        ++sticker.font.pixelSize;
+    if (sticker.font.pixelSize > 1)
+        --sticker.font.pixelSize;
+    // A small screen starts above that size: shrink until the line fits.
+    while (sticker.textWidth(langste) + 2 * start.Marge >= w && sticker.font.pixelSize > 1)
+        --sticker.font.pixelSize;
+
+    const auto regel = [&](const QString& tekst, double top) {
+        sticker.textOut((w - sticker.textWidth(tekst)) / 2, int(Round(top)), tekst);
+    };
+    regel(QStringLiteral("Kies een"), 0.25 * start.RegelHoogte);
+    regel(QStringLiteral("DEMONSTRATIE"), start.RegelHoogte);
+    regel(langste, 1.75 * start.RegelHoogte);
+    return sticker;
+}
+
+} // namespace tessar

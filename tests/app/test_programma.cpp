@@ -1,0 +1,99 @@
+#include "support/Driver.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessar;
+using tessar::test::Driver;
+
+namespace {
+
+// What running screens change of the shared state and a screen's construction could read.
+struct Stand {
+    int32_t xmin, xmax, ymin, ymax, kleurNr;
+    Font tekstFont, grafiekFont;
+    Pen tekstPen, grafiekPen;
+    QColor tekstBrush, grafiekBrush;
+    int32_t regelHoogte, tekstX, tekstY, links, boven;
+
+    bool operator==(const Stand& o) const
+    {
+        return xmin == o.xmin && xmax == o.xmax && ymin == o.ymin && ymax == o.ymax && kleurNr == o.kleurNr
+            && tekstFont.sameShape(o.tekstFont) && tekstFont.colour == o.tekstFont.colour
+            && grafiekFont.sameShape(o.grafiekFont) && grafiekFont.colour == o.grafiekFont.colour
+            && tekstPen == o.tekstPen && grafiekPen == o.grafiekPen && tekstBrush == o.tekstBrush
+            && grafiekBrush == o.grafiekBrush && regelHoogte == o.regelHoogte && tekstX == o.tekstX
+            && tekstY == o.tekstY && links == o.links && boven == o.boven;
+    }
+};
+
+Stand standVan(const TGedeeld& g)
+{
+    const Vlak& v = g.vlak;
+    return { v.XMin, v.XMax, v.YMin, v.YMax, v.KleurNr, g.TekstBord.font, g.GrafiekBord.font, g.TekstBord.pen,
+        g.GrafiekBord.pen, g.TekstBord.brush.colour, g.GrafiekBord.brush.colour, g.RegelHoogte, g.TekstX,
+        g.TekstY, g.GrafiekLinks, g.GrafiekBoven };
+}
+
+// Leaves the shared state as a screen that ran before might have: another window, another
+// board font, pen and brush, another line height and writing position.
+void verstoor(TGedeeld& g)
+{
+    g.vlak.ZetVenster(-50, 50, -30, 70);
+    g.vlak.KleurNr = 5;
+    for (Bitmap* bord : { &g.TekstBord, &g.GrafiekBord }) {
+        bord->font = Font { QStringLiteral("Arial"), 31, true, true, QColor(0, 128, 0) };
+        bord->pen = Pen { QColor(255, 0, 255), 3 };
+        bord->brush = Brush { QColor(0, 255, 255), BrushStyle::Clear };
+    }
+    g.RegelHoogte = 40;
+    g.TekstX = 77;
+    g.TekstY = 99;
+    g.GrafiekLinks = 3;
+    g.GrafiekBoven = 4;
+}
+
+class LaterGemaakt : public ::testing::TestWithParam<SchermId> { };
+
+} // namespace
+
+// A screen made on first need looks the same whatever ran before it, and making it leaves the
+// running screens' shared state alone.
+TEST_P(LaterGemaakt, ComesOutAsAtStartAndLeavesTheSharedStateAlone)
+{
+    QImage eerst;
+    {
+        Driver d;
+        eerst = d.prog().Scherm(GetParam()).grab().toImage();
+    }
+    Driver d;
+    verstoor(d.G());
+    const Stand voor = standVan(d.G());
+    const QImage later = d.prog().Scherm(GetParam()).grab().toImage();
+    EXPECT_TRUE(standVan(d.G()) == voor);
+    ASSERT_FALSE(eerst.isNull());
+    EXPECT_EQ(later, eerst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermen, LaterGemaakt,
+    ::testing::Values(SchermId::LijnScherm1, SchermId::LijnDemo1, SchermId::LijnDemo2, SchermId::LijnDemo4,
+        SchermId::LijnDemo5, SchermId::ProdScherm2, SchermId::ProdScherm1, SchermId::GrafScherm,
+        SchermId::HelpScherm),
+    [](const auto& info) { return std::to_string(int(info.param)); });
+
+TEST(Startgegevens, HoldTheBoardsAndPicturesAsTheyStoodAtStart)
+{
+    Driver d;
+    const TStartgegevens& s = d.prog().Startgegevens();
+    EXPECT_EQ(s.Schaal, d.G().Schaal);
+    EXPECT_EQ(s.Marge, d.G().Marge);
+    EXPECT_EQ(s.GrafiekBordMaat, d.G().GrafiekBord.image().size());
+    EXPECT_EQ(s.TekstBordMaat, d.G().TekstBord.image().size());
+    EXPECT_TRUE(s.TekstFont.sameShape(d.G().TekstBord.font));
+    EXPECT_EQ(s.RegelHoogte, d.G().RegelHoogte);
+    EXPECT_FALSE(s.HelpGlyph.isNull());
+    EXPECT_FALSE(s.StartGlyph.isNull());
+    EXPECT_FALSE(s.TerugGlyph.isNull());
+    EXPECT_FALSE(s.InfoPlaatje.isNull());
+    EXPECT_FALSE(s.Logo.isEmpty());
+    EXPECT_EQ(s.KiesDemoSticker.image().size(), QSize(Round(120 * s.Schaal), Round(50 * s.Schaal)));
+}
