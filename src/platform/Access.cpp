@@ -1,5 +1,6 @@
 #include "platform/Access.h"
 
+#include "platform/AccessNotice.h"
 #include "platform/Controls.h"
 
 #include <QAccessible>
@@ -12,21 +13,6 @@
 #include <algorithm>
 
 namespace tessar {
-
-// Speaks a text for a control that keeps the focus: readers present a notification when it
-// shows, as they present a control when it gets the focus. It takes no room on the screen.
-class AccessNotice : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit AccessNotice(QWidget* window)
-        : QWidget(window)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 0, 0);
-    }
-};
 
 namespace {
 
@@ -300,5 +286,3 @@ void linkLabel(QLabel* label, QWidget* field)
 }
 
 } // namespace tessar
-
-#include "Access.moc"
