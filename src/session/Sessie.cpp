@@ -492,13 +492,17 @@ void TSessieScherm::VraagInvoer(const QString& prompt, bool volgende, const QStr
     InvoerVeld->setEnabled(true);
     GebruikPanel->move(GebruikPanel->x(), InvoerPanel->y() + InvoerPanel->height());
     GebruikPanel->show();
-    InvoerVeld->setText(veldTekst);
     LegOpgaveVast();
     FormPaint();
     // Readers speak the question with the field: the whole board for a new presentation, what
     // was written since the last answer for a follow-up input of the same item.
-    announce(InvoerVeld, spokenText(G.TekstBord, inExit_ ? oordeelVanaf_ : 0));
+    announce(InvoerVeld, spokenText(G.TekstBord, inExit_ ? oordeelVanaf_ : 0),
+        inExit_ ? Presentation::KeepsFocus : Presentation::WithFocus);
+    // The focus comes before the new text: a screen reader that hears of edits in a field
+    // before the field's focus takes the field as focused already and does not present it.
     InvoerVeld->setFocus(Qt::OtherFocusReason);
+    InvoerVeld->setText(veldTekst);
+    InvoerVeld->selectAll();
     if (inExit_)
         herFocus_ = true;
 }
