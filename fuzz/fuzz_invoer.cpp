@@ -51,8 +51,8 @@ bool IsNormaal(const TBreuk& b)
     return b.Teller == 0 ? b.Noemer == 1 : GGD(b.Teller, b.Noemer) == 1;
 }
 
-// The exact normal form of teken x teller / noemer (teller >= 0, noemer > 0), or nullopt when a
-// field does not fit 32 bits.
+// The exact normal form of teken x teller / noemer (teller >= 0, noemer > 0), zero with Teken +1,
+// or nullopt when a field does not fit 32 bits.
 std::optional<TBreuk> Model(int32_t teken, Wijd teller, Wijd noemer)
 {
     const Wijd geheel = teller / noemer;
@@ -62,7 +62,7 @@ std::optional<TBreuk> Model(int32_t teken, Wijd teller, Wijd noemer)
     const Wijd n = noemer / d;
     if (geheel > grootste || n > grootste)
         return std::nullopt;
-    return TBreuk { teken, int32_t(geheel), int32_t(t), int32_t(n) };
+    return TBreuk { teller == 0 ? 1 : teken, int32_t(geheel), int32_t(t), int32_t(n) };
 }
 
 // The checked result agrees with the model: equal when it fits, the overflow record otherwise.
@@ -260,7 +260,7 @@ void ControleerRekenen(const std::string& links, const std::string& rechts)
     overloop = false;
     r = BreukMaal(p, q, overloop);
     if (pa == 0 || qa == 0)
-        VergelijkMetModel(r, overloop, TBreuk { productTeken, 0, 0, 1 });
+        VergelijkMetModel(r, overloop, TBreuk { 1, 0, 0, 1 });
     else
         VergelijkMetModel(r, overloop, Model(productTeken, (pa / g1) * (qa / g2), (an / g2) * (bn / g1)));
 
@@ -280,7 +280,7 @@ void ControleerRekenen(const std::string& links, const std::string& rechts)
     const Wijd np = Wijd(n < 0 ? -Wijd(n) : Wijd(n)) * pa;
     VergelijkMetModel(r, overloop, Model((n < 0 ? -1 : 1) * p.Teken, np, an));
 
-    const bool gelijk = p.Teken == q.Teken && pa * bn == qa * an;
+    const bool gelijk = (p.Teken == q.Teken || pa == 0) && pa * bn == qa * an;
     EIS(BreukGelijk(p, q) == gelijk);
 }
 
@@ -295,7 +295,8 @@ void ControleerRecord(const uint8_t* data)
     const auto magnitude = [](int32_t v) { return v < 0 ? -Wijd(v) : Wijd(v); };
     bool overloop = false;
     const TBreuk n = Normaliseer(b, overloop);
-    EIS(n.Teken == b.Teken);
+    const bool nul = b.Noemer != 0 && b.Geheel == 0 && b.Teller == 0;
+    EIS(n.Teken == (nul ? 1 : b.Teken));
     (void)BreukWaarde(b);
     (void)BreukTeken(b);
     if (b.Noemer == 0) {

@@ -315,7 +315,8 @@ struct RefBreuk {
     mpz_class g, t, n;
 };
 
-// The normal form: improper to mixed, reduced, a fraction part of one folded; n = 0 stays.
+// The normal form: improper to mixed, reduced, a fraction part of one folded, zero without a sign
+// (Teken +1); n = 0 stays.
 RefBreuk Normaal(RefBreuk b)
 {
     if (b.n != 0) {
@@ -330,6 +331,8 @@ RefBreuk Normaal(RefBreuk b)
             b.g += b.t;
             b.t = 0;
         }
+        if (b.g == 0 && b.t == 0)
+            b.teken = 1;
     }
     return b;
 }
@@ -861,6 +864,9 @@ void ControleerGeheelGetal(int32_t n)
     int32_t terug = 0;
     VERGELIJK(
         LeesGeheel(tekst, terug) && terug == n, "LeesGeheel round trip", tekst, std::to_string(terug), ref);
+    const RefUitkomst alsBreuk = Pas({ n < 0 ? -1 : 1, Grootte(n), 0, 1 });
+    bool overloop = false;
+    VERGELIJK_UITKOMST("GetalAlsBreuk", std::to_string(n), GetalAlsBreuk(n, overloop), overloop, alsBreuk);
     const int32_t a = n & 0x7fffffff;
     const int32_t b = int32_t((uint32_t(n) * 2654435761u) & 0x7fffffffu);
     const mpz_class g = gcd(mpz_class(a), mpz_class(b));

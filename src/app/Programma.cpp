@@ -10,13 +10,13 @@
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
 #include "platform/Access.h"
+#include "platform/Style.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyleFactory>
 
 namespace tessar {
 
@@ -28,8 +28,7 @@ void zetKnopKleur()
     if (gedaan)
         return;
     gedaan = true;
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(createToolkitStyle());
     QPalette pal = QApplication::palette();
     pal.setColor(QPalette::Button, KnopKleur);
     pal.setColor(QPalette::Window, KnopKleur);
@@ -44,6 +43,9 @@ TProgramma::TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen)
 {
     installAccessibility();
     zetKnopKleur();
+    // Every screen, the menu first, is placed and framed as the desktop does it.
+    start_.BureaubladHoek = QPoint(display_.left, display_.top);
+    start_.VensterRand = QSize(display_.frameWidth, display_.frameHeight);
     tessarMain_ = std::make_unique<TTessarMain>(*this);
     if (uitslagen_)
         uitslagen_->Schaal = G.Schaal;
@@ -242,6 +244,9 @@ void TProgramma::Start(std::function<void()> onEnd)
 {
     tessarMain_->onEnd = std::move(onEnd);
     tessarMain_->showMain();
+    // A results file that had to be moved aside is reported over the menu, in the program's look.
+    if (uitslagen_)
+        uitslagen_->MeldOpening(tessarMain_.get());
 }
 
 } // namespace tessar

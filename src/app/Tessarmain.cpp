@@ -48,7 +48,9 @@ TTessarMain::TTessarMain(TProgramma& p)
     glyph.drawImage(QRect(0, 0, glyphW, glyphH), artwork::helpGlyph());
     HelpButton->setGlyph(glyph.image());
     HelpButton->move(outerWidth() - HelpButton->width() - G.Marge, HelpButton->y());
-    UitslagenButton->move(HelpButton->x() - G.Marge - UitslagenButton->width(), UitslagenButton->y());
+    // Close beside Help (one scaled pixel apart), so that the centred hint keeps its room.
+    UitslagenButton->move(
+        HelpButton->x() - int(Round(G.Schaal)) - UitslagenButton->width(), UitslagenButton->y());
     // 8: the logo with the maker's name.
     maakLogo(G.GrafiekBord.image());
     // 9: the text board starts at the glyph's size; the screens resize it.
@@ -69,8 +71,9 @@ void TTessarMain::bouw()
     BouwStatusBalk(23);
     UitslagenButton = new QPushButton(QStringLiteral("&Uitslagen"), StatusBalk);
     UitslagenButton->setObjectName(QStringLiteral("UitslagenButton"));
-    place(UitslagenButton, 632 - 100 - 5 - 96, 6, 96, 28);
-    setDesignFont(UitslagenButton, Font { .pixelSize = 15, .bold = true });
+    // Beside Help; the status bar centres its hint clear of it.
+    place(UitslagenButton, 632 - 100 - 5 - 84, 6, 84, 28);
+    setDesignFont(UitslagenButton, Font { .pixelSize = 14, .bold = true });
     setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
     connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
     // Reading order in the status bar: Einde, Uitslagen, Help.
@@ -174,7 +177,7 @@ QPushButton* TTessarMain::topicKnop(QGroupBox* groep, int rij, const QString& na
     auto* knop = new QPushButton(tekst, groep);
     knop->setObjectName(naam);
     knop->setAccessibleName(QString(tekst).replace(QStringLiteral("&&"), QStringLiteral("&")));
-    place(knop, (kGroepBreedte - 190) / 2, 22 + 50 * rij, 190, 45);
+    place(knop, (kGroepBreedte - 199) / 2, 22 + 50 * rij, 199, 45);
     setDesignFont(knop, Font { .pixelSize = 17 });
     setTextColour(knop, Qt::black);
     return knop;

@@ -1,12 +1,22 @@
 #include "app/Programma.h"
+#include "platform/Desktop.h"
 #include "platform/Display.h"
 #include "results/Uitslagen.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // Without any display the toolkit would abort with its own advice; one clear line instead.
+    if (!tessar::environmentNamesADisplay()) {
+        std::fprintf(stderr, "%s\n", tessar::kGeenBeeldscherm);
+        return 1;
+    }
+    tessar::DesktopStartGuard guard;
     QApplication app(argc, argv);
+    guard.release();
     QApplication::setApplicationName(QStringLiteral("tessar"));
     QApplication::setApplicationVersion(QStringLiteral(TESSAR_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nl.veltrum.tessar"));

@@ -1,5 +1,6 @@
 #include "graphs/Grafieken.h"
 
+#include "math/drawing/LynAddIn.h"
 #include "screens/Gedeeld.h"
 
 #include <algorithm>
@@ -76,6 +77,51 @@ void TGrafiek::ZetP(double p)
 
 double GrafiekWaarde(int32_t soort, const TGrafiek& g, double x) { return double(waarde(soort, g, x)); }
 
+QString GrafiekWoorden(int32_t soort, const TGrafiek& g, bool metFormule)
+{
+    static const char* const namen[] = { "rechte lijn", "rechte lijn", "parabool", "parabool",
+        "wortelgrafiek", "hyperbool", "absolute-waardegrafiek", "integer-grafiek" };
+    if (soort < 1 || soort > kAantalSoorten)
+        return QString();
+    QString woorden = QString::fromUtf8(namen[soort - 1]);
+    if (!metFormule)
+        return woorden;
+    // The formula in its shifted form, with the numbers filled in: y = p (x - a)² + b.
+    const QString xa = g.GrafA == 0 ? QStringLiteral("x")
+        : g.GrafA > 0               ? QStringLiteral("(x - %1)").arg(g.GrafA)
+                                    : QStringLiteral("(x + %1)").arg(-g.GrafA);
+    QString kern;
+    switch (soort) {
+    case kParabool:
+    case kParaboolUit:
+        kern = xa + QStringLiteral(" kwadraat");
+        break;
+    case kWortel:
+        kern = QStringLiteral("wortel ") + xa;
+        break;
+    case kHyperbool:
+        kern = QStringLiteral("gedeeld door ") + xa;
+        break;
+    case kAbsoluut:
+        kern = QStringLiteral("absoluut ") + xa;
+        break;
+    case kInteger:
+        kern = QStringLiteral("Int ") + xa;
+        break;
+    default:
+        kern = xa;
+        break;
+    }
+    const QString p
+        = g.GrafP == 1 && soort != kHyperbool ? QString() : GetalWoorden(g.GrafP) + QLatin1Char(' ');
+    QString formule = QStringLiteral("y = ") + p + kern;
+    if (g.GrafB > 0)
+        formule += QStringLiteral(" + %1").arg(g.GrafB);
+    else if (g.GrafB < 0)
+        formule += QStringLiteral(" - %1").arg(-g.GrafB);
+    return woorden + QStringLiteral(" ") + formule;
+}
+
 void TekenGrafiek(TGedeeld& G, const TGrafiek& g, GrafLijn lijnSoort, const QColor& kleur)
 {
     Bitmap& bord = G.GrafiekBord;
@@ -124,6 +170,9 @@ void TekenGrafiek(TGedeeld& G, const TGrafiek& g, GrafLijn lijnSoort, const QCol
         if (!(x1 < vlak.XMax))
             break;
     }
+    bord.addNote({ GrafiekWoorden(soort, g, vlak.ZegFormules) + QStringLiteral(", ") + KleurNaam(kleur)
+            + (gestreept ? QStringLiteral(", gestreept") : QString()),
+        QRect(0, 0, bord.width(), bord.height()), Note::Kind::Figure, 0, 0 });
 
     switch (soort) {
     case kRechteLijn:

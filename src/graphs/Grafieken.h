@@ -4,6 +4,7 @@
 #include "screens/Kleuren.h"
 
 #include <QColor>
+#include <QString>
 
 #include <cstdint>
 
@@ -51,6 +52,10 @@ inline const QColor kAsymptootLime = kLimoen;
 // already drawn) draws every other sample piece in the board's background colour.
 enum class GrafLijn { Vol, Gestreept };
 void TekenGrafiek(TGedeeld& G, const TGrafiek& g, GrafLijn lijn, const QColor& kleur);
+
+// How readers hear a graph of a kind: its kind, and with `metFormule` its formula with the
+// numbers filled in ("parabool y = 2 (x - 1) kwadraat + 3").
+QString GrafiekWoorden(int32_t soort, const TGrafiek& g, bool metFormule);
 
 // Clears TekstBord and writes the caption and the general formula of kind G.Thema in blue.
 void SchrijfSoort(TGedeeld& G);

@@ -106,6 +106,8 @@ void THelpScherm::bouw()
     setDesignFont(OKButton, Font { .pixelSize = 17 });
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    // Escape leaves the help as OK does, back to the screen that called it.
+    onEscape = [this] { OKButtonClick(); };
 
     Panel1 = new Panel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -41,6 +41,8 @@ public:
 protected:
     void FormActivate() override;
     void FormClose() override;
+    // The help hides the screen its context names, which need not be the one that opened it.
+    bool HidesOpener() const override { return false; }
     void paintEvent(QPaintEvent* event) override;
 
 private:

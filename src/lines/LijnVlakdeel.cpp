@@ -207,8 +207,12 @@ void TLijnScherm2::BeoordeelVlakInvoer()
         G.Schrijf(hoeveel, kBlauw);
     }
     if (boeking == TBoeking::TweedePoging) {
-        G.TekstX = 10;
-        G.TekstY += int32_t(Round(1.25L * G.RegelHoogte));
+        // The line below is the Doorgaan button's place: the notice stands beside the header of
+        // the answers.
+        G.TekstBord.font.bold = true;
+        const int naKop = G.TekstBord.textWidth(QStringLiteral("Ingegeven:  "));
+        G.TekstBord.font.bold = false;
+        Rij(8.85, 10 + naKop);
         G.Schrijf(QStringLiteral("Tweede poging!"), kRood);
     }
     ToonDoorgaan();

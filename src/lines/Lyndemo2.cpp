@@ -120,15 +120,19 @@ void TLijnDemo2::BouwInvoer()
 
 void TLijnDemo2::PlaatsInvoerVelden()
 {
-    // The coordinate fields lie over the blanks of "A (          ,          )".
+    // The coordinate fields lie over the blanks of "A (          ,          )", each row measured
+    // with its own letter.
     const QFontMetrics fm(ALabel->font());
     const int blanco = fm.horizontalAdvance(QStringLiteral("          "));
-    const int x1 = ALabel->x() + fm.horizontalAdvance(QStringLiteral("A ("));
-    const int x2 = ALabel->x() + fm.horizontalAdvance(QStringLiteral("A (          ,"));
     const int h = AxEdit->height();
-    for (auto [veld, rij, x] : { std::tuple { AxEdit, ALabel, x1 }, std::tuple { AyEdit, ALabel, x2 },
-             std::tuple { BxEdit, BLabel, x1 }, std::tuple { ByEdit, BLabel, x2 } })
-        veld->setGeometry(x, rij->y(), blanco, h);
+    for (auto [x, y, rij] :
+        { std::tuple { AxEdit, AyEdit, ALabel }, std::tuple { BxEdit, ByEdit, BLabel } }) {
+        const QString tekst = rij->text();
+        const int haakje = int(tekst.indexOf(QLatin1Char('('))) + 1;
+        const int komma = int(tekst.indexOf(QLatin1Char(','))) + 1;
+        x->setGeometry(rij->x() + fm.horizontalAdvance(tekst.left(haakje)), rij->y(), blanco, h);
+        y->setGeometry(rij->x() + fm.horizontalAdvance(tekst.left(komma)), rij->y(), blanco, h);
+    }
 }
 
 int TLijnDemo2::HelpContext() const

@@ -113,12 +113,13 @@ TLijnDemo4::TLijnDemo4(TOmgeving& omgeving)
     Schoon1Button = knop(VastPuntGroupBox, "Schoon1Button", QStringLiteral("Nieuw"), 6, 60, 203);
 
     VastRCGroupBox = keuze("VastRCGroupBox");
-    place(VastRCGroupBox, 5, 220, 215, 130);
-    RechtsButton = knop(VastRCGroupBox, "RechtsButton", QStringLiteral("naar rechts"), 6, 24, 99);
-    LinksButton = knop(VastRCGroupBox, "LinksButton", QStringLiteral("naar links"), 110, 24, 99);
-    BovenButton = knop(VastRCGroupBox, "BovenButton", QStringLiteral("naar boven"), 6, 58, 99);
-    OnderButton = knop(VastRCGroupBox, "OnderButton", QStringLiteral("naar beneden"), 110, 58, 99);
-    Schoon2Button = knop(VastRCGroupBox, "Schoon2Button", QStringLiteral("Nieuw"), 6, 92, 203);
+    place(VastRCGroupBox, 5, 220, 219, 130);
+    // The right column is the wider one: "naar beneden" is the longest caption.
+    RechtsButton = knop(VastRCGroupBox, "RechtsButton", QStringLiteral("naar rechts"), 5, 24, 97);
+    LinksButton = knop(VastRCGroupBox, "LinksButton", QStringLiteral("naar links"), 104, 24, 110);
+    BovenButton = knop(VastRCGroupBox, "BovenButton", QStringLiteral("naar boven"), 5, 58, 97);
+    OnderButton = knop(VastRCGroupBox, "OnderButton", QStringLiteral("naar beneden"), 104, 58, 110);
+    Schoon2Button = knop(VastRCGroupBox, "Schoon2Button", QStringLiteral("Nieuw"), 5, 92, 209);
 
     connect(GroterRcButton, &QPushButton::clicked, this, [this] { VeranderRc(true); });
     connect(KleinerRcButton, &QPushButton::clicked, this, [this] { VeranderRc(false); });
@@ -233,6 +234,12 @@ bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     GrafiekBox->refresh();
     if (verder)
         Focus(DrukToets);
+    if (verder && veld == AyInput) {
+        // The last field, as the slope field of the other bundle: Doorgaan at once; the click
+        // that left the field must not make a second step.
+        DrukToetsClick();
+        return false;
+    }
     return true;
 }
 

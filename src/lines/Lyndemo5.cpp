@@ -311,9 +311,16 @@ void TLijnDemo5::Stap12()
     G.TekstBord.font.pixelSize += 1;
     DemoHoek = std::atan(DemoRCWaarde) * 180 / std::numbers::pi;
     Schrijf(QStringLiteral("Hoek = ") + Getal(DemoHoek) + QStringLiteral(" °"), kBlauw);
-    G.TekstX = 10;
-    G.TekstY += int(Round(1.6 * G.RegelHoogte));
     G.TekstBord.font.pixelSize -= 1;
+    // Its own line, unless that line would lie under the tangent panel (small screens): then
+    // after the angle.
+    const int regel = G.TekstY + int(Round(1.6 * G.RegelHoogte));
+    if (TekstBox->y() + regel + G.TekstBord.textHeight(QStringLiteral("(")) <= TangensPanel->y()) {
+        G.TekstX = 10;
+        G.TekstY = regel;
+    } else {
+        G.TekstX += G.TekstBord.textWidth(QStringLiteral("  "));
+    }
     Schrijf(QStringLiteral("(via INV Tan)"), kZwart);
     DrukToets->Tag = 1;
 }

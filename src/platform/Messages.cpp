@@ -1,6 +1,7 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStyle>
 
@@ -27,12 +28,18 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text, const Q
         // The screen's own font, scaled with it, and an icon of a matching size.
         const QFont font = parent->window()->font();
         box.setFont(font);
-        const int side = std::max(32, QFontMetrics(font).height() * 2);
+        const QFontMetrics fm(font);
+        const int side = std::max(32, fm.height() * 2);
         const QIcon icon = box.style()->standardIcon(
             kind == MessageKind::Error ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning,
             nullptr, &box);
         if (!icon.isNull())
-            box.setIconPixmap(icon.pixmap(side, side));
+            box.setIconPixmap(
+                icon.pixmap(side, side).scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // A long informative line wraps into two lines at most, within the calling screen.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setMinimumWidth(std::min(fm.horizontalAdvance(informative) / 2 + 4 * fm.averageCharWidth(),
+                parent->window()->width() * 3 / 4));
     }
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
@@ -44,6 +51,13 @@ ScopedMessageHandler::ScopedMessageHandler(MessageHandler handler)
     : previous_(std::move(currentHandler()))
 {
     currentHandler() = std::move(handler);
+}
+
+ScopedMessageHandler::ScopedMessageHandler(std::function<void(MessageKind, const QString&)> handler)
+    : ScopedMessageHandler(handler
+            ? MessageHandler([h = std::move(handler)](const Message& m) { h(m.kind, m.text); })
+            : MessageHandler())
+{
 }
 
 ScopedMessageHandler::~ScopedMessageHandler() { currentHandler() = std::move(previous_); }

@@ -30,6 +30,8 @@ using MessageHandler = std::function<void(const Message&)>;
 class ScopedMessageHandler {
 public:
     explicit ScopedMessageHandler(MessageHandler handler);
+    // A handler that needs only the kind and the message itself.
+    explicit ScopedMessageHandler(std::function<void(MessageKind, const QString&)> handler);
     ~ScopedMessageHandler();
     ScopedMessageHandler(const ScopedMessageHandler&) = delete;
     ScopedMessageHandler& operator=(const ScopedMessageHandler&) = delete;

@@ -45,9 +45,18 @@ Screen::~Screen()
     enterHandlers_.clear();
 }
 
+void Screen::setDesktop(QPoint origin, QSize frame)
+{
+    const int w = outerWidth();
+    const int h = outerHeight();
+    origin_ = origin;
+    frame_ = QSize(std::max(0, frame.width()), std::max(0, frame.height()));
+    setOuterSize(w, h);
+}
+
 void Screen::setOuterSize(int w, int h)
 {
-    resize(std::max(1, w - kFrameWidth), std::max(1, h - kFrameHeight));
+    resize(std::max(1, w - frame_.width()), std::max(1, h - frame_.height()));
 }
 
 void Screen::showModal(Screen* opener, std::function<void(int)> onClosed)
@@ -81,9 +90,11 @@ void Screen::bringToFront()
 
 void Screen::activated()
 {
-    if (opener_ && opener_->isVisible())
+    if (opener_ && opener_->isVisible() && HidesOpener())
         opener_->hide();
-    move(0, 0);
+    // The frame's corner goes to the corner of the desktop's space (a Wayland compositor places
+    // windows itself and ignores this).
+    move(origin_);
     hints_.setTarget(this, statusBar_);
     FormActivate();
 }
@@ -118,9 +129,12 @@ void Screen::closeEvent(QCloseEvent* event)
 
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    // Escape does not close a screen; only Einde or the title bar does.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        if (onEscape) {
+            const auto handler = onEscape;
+            handler();
+        }
         return;
     }
     // Enter presses the focused button, as Space does, so the keyboard alone suffices.

@@ -29,6 +29,9 @@ public:
 
     // The mode or context with which the screen is shown.
     int Tag = 0;
+    // What Escape does on this screen (nothing when empty: only Einde or the title bar close
+    // a screen).
+    std::function<void()> onEscape;
 
     // Shows the screen modally on top of `opener`; `onClosed` runs with the modal result
     // after the screen has closed and the opener is back.
@@ -40,10 +43,14 @@ public:
     Screen* opener() const { return opener_; }
     int modalResult() const { return modalResult_; }
 
-    // Outer size (what the display must hold) and client size (what the controls get).
+    // Where the desktop's space for windows begins and the frame it puts around a window (the
+    // design frame until told otherwise).
+    void setDesktop(QPoint origin, QSize frame);
+    // Outer size (what the display must hold, frame included) and client size (what the
+    // controls get).
     void setOuterSize(int w, int h);
-    int outerWidth() const { return width() + kFrameWidth; }
-    int outerHeight() const { return height() + kFrameHeight; }
+    int outerWidth() const { return width() + frame_.width(); }
+    int outerHeight() const { return height() + frame_.height(); }
     int clientWidth() const { return width(); }
     int clientHeight() const { return height(); }
 
@@ -80,6 +87,9 @@ protected:
     virtual void FormActivate() { }
     // Runs when the screen closes.
     virtual void FormClose() { }
+    // Whether becoming active hides the screen that opened it (every screen but the help, which
+    // hides the screen its context names).
+    virtual bool HidesOpener() const { return true; }
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -94,6 +104,8 @@ private:
     bool runExit(QWidget* control, QWidget* next);
 
     HintRouter& hints_;
+    QPoint origin_;
+    QSize frame_ { kFrameWidth, kFrameHeight };
     Panel* statusBar_ = nullptr;
     QPointer<Screen> opener_;
     std::function<void(int)> onClosed_;

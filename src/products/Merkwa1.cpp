@@ -106,7 +106,7 @@ TProdScherm1::TProdScherm1(TOmgeving& omgeving)
     setOuterSize(kDesignWidth, kDesignHeight);
     PasSchermAan();
     // The sticker of the line-demonstration chooser.
-    const QImage& sticker = Start.KiesDemoSticker;
+    const QImage& sticker = Start.KiesDemoSticker.image();
     KiesDemoImage->setPicture(sticker);
     KiesDemoImage->resize(sticker.size());
     ProdTimer.stop();
@@ -360,7 +360,9 @@ void TProdScherm1::ProdTimerTimer()
     bord.brush.style = BrushStyle::Solid;
     bord.brush.colour = kleur;
     bord.font.colour = (G.vlak.KleurNr == 1 || G.vlak.KleurNr == 7) ? Wit : Zwart;
-    const int x = G.toeval.Random(bord.width() - bord.textWidth(tekst) - 10) + 5;
+    // Where the screen is too narrow for the whole board, the formula stays in the part it shows.
+    const int breedte = std::min(bord.width(), clientWidth() - GrafiekBox->x() - G.GrafiekLinks);
+    const int x = G.toeval.Random(breedte - bord.textWidth(tekst) - 10) + 5;
     const int y = G.toeval.Random(bord.height() - bord.textHeight(tekst) - 10) + 5;
     bord.textOut(x, y, tekst);
     bord.brush.style = BrushStyle::Solid;

@@ -69,6 +69,11 @@ TProdScherm2::TProdScherm2(TOmgeving& omgeving)
     BouwStatusBalk();
     BouwSessie();
     BouwKeuzeBox();
+    // The prompts here ("De tweede .... =") are longer than those of the other practice
+    // screens: the label takes more of the input panel, the field and the back button less.
+    place(InvoerLabel, 4, 9, 130, 22);
+    place(InvoerVeld, 135, 8, 54, 24);
+    place(TerugButton, 192, 6, 27, 27);
     PasSchermAan();
     PasLayoutAan();
     // The glyphs and the info picture are those of the lines practice screen.
@@ -86,7 +91,7 @@ void TProdScherm2::BouwKeuzeBox()
     setDesignFont(Label12, Font { .pixelSize = 20, .bold = true, .colour = blauw });
     Label13 = new QLabel(QStringLiteral("Gevraagd:"), KeuzeBox);
     Label13->setObjectName(QStringLiteral("Label13"));
-    place(Label13, 296, kKopY, 102, 24);
+    place(Label13, 294, kKopY, 102, 24);
     setDesignFont(Label13, Font { .pixelSize = 20, .bold = true, .colour = rood });
     Label13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -40,8 +40,8 @@ QByteArray SessiesAlsCsv(const std::vector<TSessieRij>& sessies)
     for (const TSessieRij& s : sessies) {
         QStringList velden;
         velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas)
-               << s.Begin.toString(QStringLiteral("dd-MM-yyyy")) << s.Begin.toString(QStringLiteral("HH:mm"))
-               << CsvVeld(s.Onderwerp)
+               << s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
+               << s.Begin.toLocalTime().toString(QStringLiteral("HH:mm")) << CsvVeld(s.Onderwerp)
                << (s.Modus == TSessieModus::Test ? QStringLiteral("Test") : QStringLiteral("Oefenen"))
                << CsvVeld(s.NiveauNaam) << QString::number(s.Items) << QString::number(s.Goed)
                << QString::number(s.Punten) << (s.Items > 0 ? Komma(100.0 * s.Goed / s.Items) : QString())

@@ -77,6 +77,8 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     const TSessieRij& s = Rij(index.row());
     if (rol == Qt::TextAlignmentRole && index.column() >= kItems)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (rol == Qt::ToolTipRole && index.column() == kNaam)
+        return NaamOfGeen(s.Naam);
     if (rol != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -85,7 +87,7 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     case kKlas:
         return s.Klas.simplified();
     case kDatum:
-        return s.Begin.toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+        return s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm"));
     case kOnderwerp:
         return s.Onderwerp;
     case kSoort:
@@ -149,11 +151,25 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     Tabel->setAlternatingRowColors(true);
     Tabel->verticalHeader()->hide();
     Tabel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Tabel->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + int(6 * schaal));
-    Tabel->horizontalHeader()->setStretchLastSection(true);
-    const int breedtes[] = { 150, 60, 125, 130, 65, 65, 45, 45, 50 };
-    for (int k = 0; k < kAantalKolommen; ++k)
-        Tabel->setColumnWidth(k, int(breedtes[k] * schaal));
+    Tabel->verticalHeader()->setDefaultSectionSize(
+        QFontMetrics(Letter(13, schaal)).height() + int(6 * schaal));
+    // The table in the screens' smaller text size, so that all nine columns fit the window.
+    Tabel->setFont(Letter(13, schaal));
+    Tabel->horizontalHeader()->setFont(Letter(13, schaal, true));
+    // Every column as wide as its header or its widest usual text; the name takes what is left.
+    const QFontMetrics kop(Letter(13, schaal, true));
+    const QFontMetrics tekst(Letter(13, schaal));
+    const QStringList voorbeelden { QString(), QStringLiteral("2b"), QStringLiteral("00-00-0000 00:00"),
+        QStringLiteral("Verwante Grafieken"), QStringLiteral("Oefenen"), QStringLiteral("Durver"),
+        QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("100") };
+    for (int k = 1; k < kAantalKolommen; ++k) {
+        const int breed
+            = std::max(kop.horizontalAdvance(Model.headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()),
+                tekst.horizontalAdvance(voorbeelden.at(k)));
+        Tabel->setColumnWidth(k, breed + int(8 * schaal));
+    }
+    Tabel->horizontalHeader()->setStretchLastSection(false);
+    Tabel->horizontalHeader()->setSectionResizeMode(kNaam, QHeaderView::Stretch);
     lay->addWidget(Tabel, 1);
 
     auto* knoppen = new QHBoxLayout;
@@ -175,7 +191,7 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
-    resize(int(820 * schaal), int(460 * schaal));
+    PasInScherm(this, QSize(int(820 * schaal), int(460 * schaal)));
     Laad();
 }
 
@@ -236,7 +252,7 @@ void TGeschiedenis::VerwijderGekozen()
     const QString vraag = gekozen.size() == 1
         ? QStringLiteral("De uitslag van %1 (%2, %3) verwijderen?")
               .arg(NaamOfGeen(gekozen.front().Naam), gekozen.front().Onderwerp,
-                  gekozen.front().Begin.toString(QStringLiteral("dd-MM-yyyy HH:mm")))
+                  gekozen.front().Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")))
         : QStringLiteral("De %1 gekozen uitslagen verwijderen?").arg(gekozen.size());
     if (!uitslagen_.Vragen.Bevestig(this, vraag))
         return;

@@ -3,6 +3,8 @@
 #include "canvas/Bitmap.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,15 @@ QPushButton* Knop(QWidget* ouder, const QString& naam, const QString& tekst, dou
     knop->setFont(Letter(15, schaal, true));
     knop->setAutoDefault(false);
     return knop;
+}
+
+void PasInScherm(QWidget* venster, QSize gewenst)
+{
+    // Room for the window's frame and title bar.
+    constexpr int kRand = 40;
+    if (const QScreen* scherm = venster->screen())
+        gewenst = gewenst.boundedTo(scherm->availableGeometry().size() - QSize(kRand, kRand));
+    venster->resize(gewenst);
 }
 
 QFont BladLetter()

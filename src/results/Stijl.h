@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 class QPushButton;
@@ -12,6 +13,8 @@ namespace tessar {
 // size in pixels times the screens' scale), on the program's silver.
 QFont Letter(int ontwerpPixels, double schaal, bool vet = false);
 QPushButton* Knop(QWidget* ouder, const QString& naam, const QString& tekst, double schaal);
+// Gives a window the wanted size, or less where the display is smaller.
+void PasInScherm(QWidget* venster, QSize gewenst);
 // The font of the printed sheet.
 QFont BladLetter();
 

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -124,10 +125,10 @@ QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave)
     return uit;
 }
 
-void VulBlad(QTextDocument& doc, const TSessieUitslag& u, int figuurFactor)
+void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, int figuurFactor)
 {
     const TSessieRij& s = u.Sessie;
-    doc.setDefaultFont(BladLetter());
+    doc.setDefaultFont(letter);
     doc.setDefaultStyleSheet(QStringLiteral("h1 { color: #000080; } td { vertical-align: top; }"
                                             ".kop { color: #008000; font-weight: bold; }"));
     QString html;
@@ -138,7 +139,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, int figuurFactor)
     };
     rij(QStringLiteral("Naam:"), NaamOfGeen(s.Naam));
     rij(QStringLiteral("Klas:"), s.Klas);
-    rij(QStringLiteral("Datum en tijd:"), s.Begin.toString(QStringLiteral("dd-MM-yyyy  HH:mm")));
+    rij(QStringLiteral("Datum en tijd:"),
+        s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy  HH:mm")));
     rij(QStringLiteral("Onderwerp:"),
         s.Onderwerp + QStringLiteral(" (") + ModusTekst(s.Modus) + QLatin1Char(')'));
     rij(QStringLiteral("Niveau:"), s.NiveauNaam.isEmpty() ? QString::number(s.Niveau) : s.NiveauNaam);
@@ -199,7 +201,7 @@ void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag)
     const double nodig = kFiguurBreedte * dpi / 96.0;
     const int factor = std::max(1, int(std::ceil(nodig / std::max(1, breedte))));
     QTextDocument doc;
-    VulBlad(doc, uitslag, factor);
+    VulBlad(doc, uitslag, BladLetter(), factor);
     doc.print(&apparaat);
 }
 
@@ -208,7 +210,8 @@ bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag)
     QPdfWriter pdf(pad);
     if (!pdf.setPageSize(QPageSize(QPageSize::A4)))
         return false;
-    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // The document keeps its own margin of 2 cm on every side.
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("Uitslag %1").arg(NaamOfGeen(uitslag.Sessie.Naam)));
     pdf.setCreator(QStringLiteral("Tessar Algebra"));
     DrukBlad(pdf, uitslag);
@@ -222,13 +225,15 @@ QString PdfNaam(const TSessieRij& s)
     for (const QChar c : NaamOfGeen(s.Naam))
         naam += c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ? c : QLatin1Char('_');
     naam = naam.simplified().left(60);
-    return QStringLiteral("Uitslag %1 %2.pdf").arg(naam, s.Begin.toString(QStringLiteral("yyyy-MM-dd HHmm")));
+    return QStringLiteral("Uitslag %1 %2.pdf")
+        .arg(naam, s.Begin.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HHmm")));
 }
 
 TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double schaal, QWidget* ouder)
     : QDialog(ouder)
     , uitslagen_(uitslagen)
     , uitslag_(std::move(uitslag))
+    , schaal_(schaal)
 {
     setObjectName(QStringLiteral("UitslagBlad"));
     setWindowTitle(QStringLiteral("Uitslag"));
@@ -253,16 +258,23 @@ TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double
     connect(PrintButton, &QPushButton::clicked, this, &TUitslagBlad::Afdrukken);
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
     SluitButton->setDefault(true);
-    resize(int(640 * schaal), int(560 * schaal));
+    PasInScherm(this, QSize(int(640 * schaal), int(560 * schaal)));
     toon();
 }
 
-void TUitslagBlad::toon() { VulBlad(*Tekst->document(), uitslag_); }
+void TUitslagBlad::toon() { VulBlad(*Tekst->document(), uitslag_, Letter(15, schaal_)); }
+
+void TUitslagBlad::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The sheet opens at its top: the name and the totals.
+    Tekst->verticalScrollBar()->setValue(0);
+}
 
 void TUitslagBlad::NaamWijzigen()
 {
     const TLeerling huidig { uitslag_.Sessie.Naam, uitslag_.Sessie.Klas };
-    const std::optional<TLeerling> nieuw = uitslagen_.Vragen.VraagNaam(this, huidig);
+    const std::optional<TLeerling> nieuw = uitslagen_.Vragen.VraagNaam(this, huidig, schaal_);
     if (!nieuw)
         return;
     if (!uitslagen_.WijzigNaam(uitslag_.Sessie.Id, *nieuw)) {

@@ -3,6 +3,7 @@
 #include "results/UitslagOpslag.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QStringList>
 
 class QLabel;
@@ -23,7 +24,8 @@ QString TotaalTekst(int items, int goed, int punten);
 QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave);
 // The whole sheet as a document; figures are enlarged `figuurFactor` times, pixel for pixel,
 // so that they stay sharp at a printer's resolution.
-void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, int figuurFactor = 1);
+// `letter` is the text's font (the screens' size on screen, a print size on paper).
+void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, const QFont& letter, int figuurFactor = 1);
 // Lays the sheet out on the pages of a PDF writer or a printer.
 void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag);
 // Writes the sheet as an A4 PDF; false when the file cannot be written.
@@ -50,11 +52,15 @@ public:
     void OpslaanAlsPdf();
     void Afdrukken();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void toon();
 
     TUitslagen& uitslagen_;
     TSessieUitslag uitslag_;
+    double schaal_;
 };
 
 } // namespace tessar

@@ -1,10 +1,9 @@
 #include "results/UitslagOpslag.h"
 
-#include "platform/Messages.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +20,8 @@ namespace tessar {
 
 namespace {
 
-constexpr int kWachtMs = 5000; // how long a second program waits for the first one's write
+constexpr int kWachtMs = 5000;
+constexpr int kPngKwaliteit = 80; // how long a second program waits for the first one's write
 
 // One step per schema version: step i brings a file from version i to version i + 1.
 const std::vector<std::vector<const char*>>& Migraties()
@@ -76,8 +76,9 @@ QDateTime LeesTijd(const QVariant& v)
 {
     if (v.isNull())
         return {};
-    QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
-    return t.isValid() ? t.toLocalTime() : t;
+    // Kept in UTC: the conversion to local time (a look at the time zone each time) is left
+    // to the few rows that are shown.
+    return QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
 }
 
 QString Modus(TSessieModus m)
@@ -158,8 +159,27 @@ QByteArray Png(const QImage& beeld)
         return data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    beeld.save(&buffer, "PNG");
+    QImageWriter schrijver(&buffer, "PNG");
+    // A light compression: the planes are mostly flat colour, and the write stays quick.
+    schrijver.setQuality(kPngKwaliteit);
+    schrijver.write(beeld);
     return data;
+}
+
+// Why a file cannot be used, in words for the user (SQLite's own text for the rare rest).
+QString Reden(const QSqlError& fout)
+{
+    switch (fout.nativeErrorCode().toInt()) {
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("alleen te lezen");
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("geen leesbaar uitslagenbestand");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("kan niet worden geopend");
+    default:
+        return fout.text();
+    }
 }
 
 // Moves the file (and the journal files that belong to it) aside; returns the new name.
@@ -219,36 +239,35 @@ TUitslagOpslag::TUitslagOpslag(const QString& pad)
     const Poging eerste = probeer(waarom);
     if (eerste == Poging::Gelukt)
         return;
+    const QString plek = QDir::toNativeSeparators(pad_);
     if (eerste == Poging::Nieuwer) {
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.\n"
-                           "Uitslagen worden deze keer niet bewaard.")
-                .arg(QDir::toNativeSeparators(pad_)));
+        melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.")
+                .arg(plek) };
         return;
     }
     const std::optional<QString> doel = ZetOpzij(pad_);
     if (!doel) {
         fout_ = waarom;
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden "
-                           "gezet.\nUitslagen worden deze keer niet bewaard.")
-                .arg(QDir::toNativeSeparators(pad_), waarom));
+        melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+            QStringLiteral(
+                "Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden gezet.")
+                .arg(plek, waarom) };
         return;
     }
     opzij_ = *doel;
+    const QString opzij = QDir::toNativeSeparators(opzij_);
     if (probeer(waarom) == Poging::Gelukt) {
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand was onbruikbaar (%1).\nHet is opzij gezet als %2;\n"
-                           "er is een nieuw bestand gemaakt.")
-                .arg(waarom, QDir::toNativeSeparators(opzij_)));
+        melding_
+            = TMelding { QStringLiteral("Het uitslagenbestand was onbruikbaar; er is een nieuw gemaakt."),
+                  QStringLiteral("Het oude bestand (%1) staat nu in %2.").arg(waarom, opzij) };
         return;
     }
     fout_ = waarom;
-    showMessage(nullptr, MessageKind::Warning,
-        QStringLiteral(
-            "Het uitslagenbestand was onbruikbaar en is opzij gezet als %1,\nmaar een nieuw bestand "
-            "kan niet worden gemaakt (%2).\nUitslagen worden deze keer niet bewaard.")
-            .arg(QDir::toNativeSeparators(opzij_), waarom));
+    melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+        QStringLiteral("Het uitslagenbestand was onbruikbaar en staat nu in %1; een nieuw bestand kan niet "
+                       "worden gemaakt (%2).")
+            .arg(opzij, waarom) };
 }
 
 TUitslagOpslag::~TUitslagOpslag() { sluit(); }
@@ -270,7 +289,7 @@ bool TUitslagOpslag::exec(const QString& sql)
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     if (q.exec(sql))
         return true;
-    fout_ = q.lastError().text();
+    fout_ = Reden(q.lastError());
     return false;
 }
 
@@ -278,7 +297,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
 {
     sluit();
     if (QFileInfo(pad_).isDir()) {
-        waarom = QStringLiteral("het is een map");
+        waarom = QStringLiteral("een map in plaats van een bestand");
         return Poging::Onbruikbaar;
     }
     {
@@ -286,7 +305,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
         db.setDatabaseName(pad_);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWachtMs));
         if (!db.open()) {
-            waarom = db.lastError().text();
+            waarom = Reden(db.lastError());
             sluit();
             return Poging::Onbruikbaar;
         }
@@ -294,7 +313,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     // Reading the version reads the file's header: a file that is no database fails here.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        waarom = q.lastError().text();
+        waarom = Reden(q.lastError());
         sluit();
         return Poging::Onbruikbaar;
     }
@@ -342,14 +361,16 @@ bool TUitslagOpslag::migreer(int van)
     return true;
 }
 
+QByteArray TUitslagOpslag::FiguurPng(const QImage& figuur) { return Png(figuur); }
+
 std::optional<qint64> TUitslagOpslag::BewaarItem(
-    qint64 sessieId, const TSessieRij& s, const TItemVerslag& item)
+    qint64 sessieId, const TSessieRij& s, const TItemVerslag& item, const QByteArray* figuurPng)
 {
     if (!open_)
         return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
     const QByteArray opgave = OpgaveJson(item.Opgave);
-    const QByteArray figuur = Png(item.Figuur);
+    const QByteArray figuur = figuurPng ? *figuurPng : Png(item.Figuur);
     qint64 id = sessieId;
     const bool gelukt = Transactie(db, fout_, [&](QSqlQuery& q) {
         if (id == 0) {

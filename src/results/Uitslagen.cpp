@@ -34,11 +34,7 @@ void ToonVenster(QDialog* venster)
 TUitslagVragen TUitslagVragen::Dialogen()
 {
     TUitslagVragen v;
-    v.VraagNaam = [](QWidget* ouder, const TLeerling& huidig) -> std::optional<TLeerling> {
-        double schaal = 1.0;
-        if (ouder)
-            schaal = ouder->property("tessarSchaal").isValid() ? ouder->property("tessarSchaal").toDouble()
-                                                               : 1.0;
+    v.VraagNaam = [](QWidget* ouder, const TLeerling& huidig, double schaal) -> std::optional<TLeerling> {
         TNaamDialoog d(huidig.Naam, huidig.Klas, schaal, ouder);
         if (d.exec() != QDialog::Accepted)
             return std::nullopt;
@@ -78,15 +74,22 @@ TUitslagBlad* TUitslagen::Blad() const { return blad_.data(); }
 
 TGeschiedenis* TUitslagen::Geschiedenis() const { return geschiedenis_.data(); }
 
+void TUitslagen::MeldOpening(QWidget* ouder)
+{
+    const TMelding& m = opslag_.Melding();
+    if (!m.Tekst.isEmpty() && !openingGemeld_) {
+        openingGemeld_ = true;
+        showMessage(ouder, MessageKind::Warning, m.Tekst, m.Uitleg);
+    }
+}
+
 void TUitslagen::VoorTest(QWidget* ouder)
 {
     testVoorBlad_ = 0;
     if (naamGevraagd_ || !opslag_.Open())
         return;
     naamGevraagd_ = true;
-    if (ouder)
-        ouder->setProperty("tessarSchaal", Schaal);
-    if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_))
+    if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_, Schaal))
         leerling_ = { l->Naam.simplified(), l->Klas.simplified() };
 }
 
@@ -148,10 +151,21 @@ void TUitslagen::SessieBegint(const TSessieVerslag& v)
     wachtend_.clear();
 }
 
+void TUitslagen::OpgaveGesteld(const TItemVerslag& item)
+{
+    if (!sessieLoopt_ || !opslag_.Open())
+        return;
+    figuurSleutel_ = item.Figuur.cacheKey();
+    figuurPng_ = TUitslagOpslag::FiguurPng(item.Figuur);
+}
+
 void TUitslagen::schrijfWachtend()
 {
     while (!wachtend_.empty()) {
-        const std::optional<qint64> id = opslag_.BewaarItem(sessieId_, sessie_, wachtend_.front());
+        const TItemVerslag& item = wachtend_.front();
+        const bool voorbereid = !item.Figuur.isNull() && item.Figuur.cacheKey() == figuurSleutel_;
+        const std::optional<qint64> id
+            = opslag_.BewaarItem(sessieId_, sessie_, item, voorbereid ? &figuurPng_ : nullptr);
         if (!id)
             return;
         if (sessieId_ == 0) {
@@ -181,7 +195,8 @@ void TUitslagen::SessieEindigt()
     schrijfWachtend();
     if (!wachtend_.empty()) {
         showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("%1 uitslag(en) van deze sessie konden niet worden bewaard (%2).")
+            QStringLiteral("Niet alle uitslagen van deze sessie zijn bewaard."),
+            QStringLiteral("%1 item(s) konden niet worden geschreven (%2).")
                 .arg(wachtend_.size())
                 .arg(opslag_.Fout()));
         wachtend_.clear();

@@ -27,8 +27,9 @@ struct TLeerling {
 // Every question the results unit puts to the user goes through here, so tests answer them
 // without a dialog blocking the run. The defaults show the real dialogs.
 struct TUitslagVragen {
-    // The pupil's name and class; nothing when the dialog is cancelled.
-    std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig)> VraagNaam;
+    // The pupil's name and class (the dialog's fonts scaled by `schaal`); nothing when the
+    // dialog is cancelled.
+    std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig, double schaal)> VraagNaam;
     // A yes/no question (deleting a session).
     std::function<bool(QWidget* ouder, const QString& vraag)> Bevestig;
     // A file to save to, proposing `voorstel`; empty when cancelled.
@@ -59,6 +60,8 @@ public:
     const TLeerling& Leerling() const { return leerling_; }
     void ZetLeerling(const TLeerling& leerling) { leerling_ = leerling; }
 
+    // Tells the user, once, what happened to a results file that could not be used.
+    void MeldOpening(QWidget* ouder);
     // Before a test starts: the first time in the run, the pupil is asked for a name.
     void VoorTest(QWidget* ouder);
     // After a test screen has closed: the sheet of the test session that ended there, if it
@@ -78,6 +81,7 @@ public:
 
     // TVerslaggever
     void SessieBegint(const TSessieVerslag& sessie) override;
+    void OpgaveGesteld(const TItemVerslag& item) override;
     void ItemGeboekt(const TItemVerslag& item) override;
     void SessieEindigt() override;
 
@@ -88,12 +92,16 @@ private:
     TUitslagOpslag opslag_;
     TLeerling leerling_;
     bool naamGevraagd_ = false;
+    bool openingGemeld_ = false;
     TSessieRij sessie_;
     qint64 sessieId_ = 0;
     bool sessieLoopt_ = false;
     qint64 testVoorBlad_ = 0; // a finished test session whose sheet is due
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
     std::vector<TItemVerslag> wachtend_; // items whose write failed; written with the next one
+    // The figure of the question on show, encoded while the pupil works on it.
+    qint64 figuurSleutel_ = 0;
+    QByteArray figuurPng_;
     void schrijfWachtend();
     QPointer<TUitslagBlad> blad_;
     QPointer<TGeschiedenis> geschiedenis_;

@@ -5,7 +5,7 @@
 
 namespace tessar {
 
-QImage MaakKiesDemoSticker(const TStartgegevens& start)
+Bitmap MaakKiesDemoSticker(const TStartgegevens& start)
 {
     const int w = int(Round(120 * start.Schaal));
     const int h = int(Round(50 * start.Schaal));
@@ -26,6 +26,9 @@ QImage MaakKiesDemoSticker(const TStartgegevens& start)
         ++sticker.font.pixelSize;
     if (sticker.font.pixelSize > 1)
         --sticker.font.pixelSize;
+    // A small screen starts above that size: shrink until the line fits.
+    while (sticker.textWidth(langste) + 2 * start.Marge >= w && sticker.font.pixelSize > 1)
+        --sticker.font.pixelSize;
 
     const auto regel = [&](const QString& tekst, double top) {
         sticker.textOut((w - sticker.textWidth(tekst)) / 2, int(Round(top)), tekst);
@@ -33,7 +36,7 @@ QImage MaakKiesDemoSticker(const TStartgegevens& start)
     regel(QStringLiteral("Kies een"), 0.25 * start.RegelHoogte);
     regel(QStringLiteral("DEMONSTRATIE"), start.RegelHoogte);
     regel(langste, 1.75 * start.RegelHoogte);
-    return sticker.image();
+    return sticker;
 }
 
 } // namespace tessar

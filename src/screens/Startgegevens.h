@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -17,6 +18,9 @@ namespace tessar {
 // that later screens show too. Screens made later are built from it, so they come out the same
 // whichever screens ran before them.
 struct TStartgegevens {
+    // Where the desktop's space for windows begins and the frame it puts around each window.
+    QPoint BureaubladHoek;
+    QSize VensterRand { 8, 32 };
     int32_t SchermBreedte = 640;
     int32_t SchermHoogte = 480;
     double Schaal = 1.0;
@@ -49,11 +53,12 @@ struct TStartgegevens {
     QImage InfoPlaatje;
     // The menu's program picture (the logo with the maker's name on the button face).
     Bitmap Logo;
-    // The yellow "Kies een DEMONSTRATIE" sticker of the demonstration choosers.
-    QImage KiesDemoSticker;
+    // The yellow "Kies een DEMONSTRATIE" sticker of the demonstration choosers, with the log
+    // of its texts.
+    Bitmap KiesDemoSticker;
 };
 
 // Draws the chooser sticker for the scale, margin and line height of `start`.
-QImage MaakKiesDemoSticker(const TStartgegevens& start);
+Bitmap MaakKiesDemoSticker(const TStartgegevens& start);
 
 } // namespace tessar

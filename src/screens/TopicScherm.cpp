@@ -13,6 +13,7 @@ TopicScherm::TopicScherm(TOmgeving& omgeving, const QString& caption)
     , Navigatie(omgeving.Navigatie)
     , Start(omgeving.Start)
 {
+    setDesktop(Start.BureaubladHoek, Start.VensterRand);
     setWindowTitle(caption);
     setDesignFont(this, Font { .pixelSize = 13 });
 }

@@ -64,6 +64,9 @@ class TVerslaggever {
 public:
     virtual ~TVerslaggever() = default;
     virtual void SessieBegint(const TSessieVerslag& sessie) = 0;
+    // An item's question is shown: its texts and figure are known, its attempts follow. A
+    // receiver may prepare its record here, while the pupil reads.
+    virtual void OpgaveGesteld(const TItemVerslag& item) { (void)item; }
     virtual void ItemGeboekt(const TItemVerslag& item) = 0;
     virtual void SessieEindigt() = 0;
 };

@@ -322,6 +322,7 @@ void TSessieScherm::ToonKeuze()
     if (G.SessieActief)
         MeldSessieEinde();
     G.DemoModus = IsDemo();
+    G.vlak.ZegFormules = true;
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
     NivoBox->show();
     if (!G.SessieActief) {
@@ -334,6 +335,10 @@ void TSessieScherm::ToonKeuze()
     GebruikPanel->hide();
     ContinueButton->hide();
     StartButton->show();
+    // The theme list hides the whole plane under it, also where the plane reaches past its edge.
+    const int vlakRechts = std::min(clientWidth(), GrafiekBox->x() + G.GrafiekLinks + G.GrafiekBord.width());
+    if (KeuzeBox->x() + KeuzeBox->width() < vlakRechts)
+        KeuzeBox->resize(vlakRechts - KeuzeBox->x(), KeuzeBox->height());
     KeuzeBox->show();
 
     G.TekstX = S.Kantlijn;
@@ -391,6 +396,7 @@ void TSessieScherm::StartButtonClick()
 
 void TSessieScherm::StartHervat()
 {
+    G.vlak.ZegFormules = G.DemoModus;
     if (G.Poging == 0) {
         // No item is open: start it on clean boards, as a new item does, instead of drawing
         // over the old figure.
@@ -458,6 +464,9 @@ void TSessieScherm::KiesThema()
 
 void TSessieScherm::NieuweOpgave()
 {
+    // The formulas of the figure are often what the item asks: readers hear them only in a
+    // demonstration or once the item is done.
+    G.vlak.ZegFormules = G.DemoModus;
     ContinueButton->hide();
     G.vlak.WisVlak(G.TekstBord, KnopKleur);
     if (G.Poging == 0) {
@@ -483,13 +492,17 @@ void TSessieScherm::VraagInvoer(const QString& prompt, bool volgende, const QStr
     InvoerVeld->setEnabled(true);
     GebruikPanel->move(GebruikPanel->x(), InvoerPanel->y() + InvoerPanel->height());
     GebruikPanel->show();
-    InvoerVeld->setText(veldTekst);
     LegOpgaveVast();
     FormPaint();
     // Readers speak the question with the field: the whole board for a new presentation, what
     // was written since the last answer for a follow-up input of the same item.
-    announce(InvoerVeld, spokenText(G.TekstBord, inExit_ ? oordeelVanaf_ : 0));
+    announce(InvoerVeld, spokenText(G.TekstBord, inExit_ ? oordeelVanaf_ : 0),
+        inExit_ ? Presentation::KeepsFocus : Presentation::WithFocus);
+    // The focus comes before the new text: a screen reader that hears of edits in a field
+    // before the field's focus takes the field as focused already and does not present it.
     InvoerVeld->setFocus(Qt::OtherFocusReason);
+    InvoerVeld->setText(veldTekst);
+    InvoerVeld->selectAll();
     if (inExit_)
         herFocus_ = true;
 }
@@ -607,6 +620,7 @@ void TSessieScherm::BoekUitslag(bool goed)
         G.Schrijf(S.TweedeTekst, kBlauw);
     } else {
         G.Schrijf(boeking == TBoeking::Goed ? S.GoedTekst : S.FoutTekst, kBlauw);
+        G.vlak.ZegFormules = true;
         G.TekstX = S.Kantlijn;
         G.TekstY += int32_t(Round(S.UitwerkingRegel * G.RegelHoogte));
         ToonUitwerking();
@@ -663,6 +677,8 @@ void TSessieScherm::LegOpgaveVast()
             item_.Figuur = figuur.width() > kFiguurBreedte
                 ? figuur.scaledToWidth(kFiguurBreedte, Qt::SmoothTransformation)
                 : figuur;
+            if (sessieGemeld_)
+                verslaggever_->OpgaveGesteld(item_);
         }
         itemOpen_ = true;
         itemKlok_.start();
@@ -748,6 +764,7 @@ void TSessieScherm::FormClose()
     if (G.SessieActief)
         MeldSessieEinde();
     G.SessieActief = false;
+    G.vlak.ZegFormules = true;
 }
 
 void TSessieScherm::EindClick()

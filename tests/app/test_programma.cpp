@@ -95,5 +95,5 @@ TEST(Startgegevens, HoldTheBoardsAndPicturesAsTheyStoodAtStart)
     EXPECT_FALSE(s.TerugGlyph.isNull());
     EXPECT_FALSE(s.InfoPlaatje.isNull());
     EXPECT_FALSE(s.Logo.isEmpty());
-    EXPECT_EQ(s.KiesDemoSticker.size(), QSize(Round(120 * s.Schaal), Round(50 * s.Schaal)));
+    EXPECT_EQ(s.KiesDemoSticker.image().size(), QSize(Round(120 * s.Schaal), Round(50 * s.Schaal)));
 }

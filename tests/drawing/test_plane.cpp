@@ -83,14 +83,20 @@ TEST_P(Rooster, GridStepAndScaleNumbers)
             EXPECT_EQ(t.rect.topLeft(), QPoint(v.PixelX(b, 0.1), rij));
             continue;
         }
-        if (t.rect.y() == rij) {
+        // A number at the end of an axis that would run into its letter stands across the axis.
+        if (t.rect.y() == rij || t.rect.bottom() + 1 == v.PixelY(b, 0.3L) - 2) {
             xs.insert(t.text);
             // Centred on its tick.
             EXPECT_LE(std::abs(t.rect.center().x() - v.PixelX(b, t.text.toInt())), 1) << t.text.toStdString();
         } else {
             ys.insert(t.text);
-            EXPECT_EQ(t.rect.right() + 1, v.PixelX(b, 0) - 2) << t.text.toStdString();
+            if (t.rect.left() != v.PixelX(b, 0.3L) + b.textWidth(QStringLiteral(" ")))
+                EXPECT_EQ(t.rect.right() + 1, v.PixelX(b, 0) - 2) << t.text.toStdString();
         }
+        for (const TextEntry& letter : b.texts())
+            if (letter.text == QLatin1String("x") || letter.text == QLatin1String("y"))
+                EXPECT_FALSE(letter.rect.adjusted(0, 4, 0, -4).intersects(t.rect))
+                    << t.text.toStdString() << " runs into " << letter.text.toStdString();
     }
     EXPECT_TRUE(nul);
     EXPECT_EQ(xs, p.xGetallen);

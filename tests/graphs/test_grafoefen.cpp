@@ -84,6 +84,23 @@ TEST_F(GrafOefen, PracticeSettingsAndFirstPrompt)
     EXPECT_EQ(scherm().NivoBox->button(1)->text(), " Prof !");
 }
 
+// A zero is right however it is typed, and its echo is "0".
+TEST_F(GrafOefen, ZeroIsRightHoweverTyped)
+{
+    start({ kParabool }, false, 2);
+    for (const char* nul : { "0", "-0", "0/5", "-0/3", "0,0", "-0,0" }) {
+        zet(2, 0, 0);
+        antwoord(QString::fromLatin1(nul));
+        antwoord(QString::fromLatin1(nul));
+        antwoord("2");
+        EXPECT_EQ(opRegel(4), (QStringList { "Ingegeven: ", "a =0", "Goed" })) << nul;
+        EXPECT_EQ(opRegel(5.25), (QStringList { "Ingegeven: ", "b =0", "Goed" })) << nul;
+        EXPECT_TRUE(heeft("GOED !")) << nul;
+        EXPECT_TRUE(d.messages().empty()) << nul;
+        d.click(QStringLiteral("ContinueButton"));
+    }
+}
+
 TEST_F(GrafOefen, AnyPointOfTheLineWithTheRightPIsRight)
 {
     start({ kRechteLijn });

@@ -224,21 +224,30 @@ INSTANTIATE_TEST_SUITE_P(Bellers, HelpVerbergt,
         Aanroep { "GrafTest", 13, 0, [](TProgramma& p) -> Screen* { return &p.GrafScherm(); } }),
     [](const auto& info) { return std::string(info.param.naam); });
 
-TEST(HelpScherm, ContextWithoutPageHidesNoOtherScreen)
+// A context outside the table names no calling screen: the screen that opened the help stays
+// in sight, and nothing else appears when the help closes.
+TEST(HelpScherm, ContextWithoutPageHidesNoScreen)
 {
-    Driver d;
-    Screen& graf = d.prog().GrafScherm();
-    graf.showModal(&d.prog().TessarMain());
-    Driver::processEvents();
-    THelpScherm& help = OpenHelp(d, 14, &graf);
-    EXPECT_EQ(help.AanroepScherm(), nullptr);
-    EXPECT_EQ(Driver::texts(help.Blad()),
-        (QStringList { QStringLiteral("HELP!"), QStringLiteral("Geen Help-scherm aanwezig !") }));
-    d.click("OKButton");
-    // Only the screen that opened it comes back; nothing else appears.
-    EXPECT_TRUE(graf.isVisible());
-    EXPECT_FALSE(d.prog().TessarMain().isVisible());
-    EXPECT_FALSE(d.prog().LijnDemo1().isVisible());
+    for (const int tag : { 14, 15, 1000 }) {
+        for (Screen* (*beller)(TProgramma&) : { +[](TProgramma& p) -> Screen* { return &p.GrafScherm(); },
+                 +[](TProgramma& p) -> Screen* { return &p.LijnScherm1(); },
+                 +[](TProgramma& p) -> Screen* { return &p.LijnDemo1(); } }) {
+            Driver d;
+            Screen& scherm = *beller(d.prog());
+            scherm.showModal(&d.prog().TessarMain());
+            Driver::processEvents();
+            THelpScherm& help = OpenHelp(d, tag, &scherm);
+            EXPECT_EQ(help.AanroepScherm(), nullptr);
+            EXPECT_EQ(Driver::texts(help.Blad()),
+                (QStringList { QStringLiteral("HELP!"), QStringLiteral("Geen Help-scherm aanwezig !") }));
+            EXPECT_TRUE(scherm.isVisible()) << tag << " from " << scherm.objectName().toStdString();
+            EXPECT_EQ(d.active(), &help);
+            d.click("OKButton");
+            EXPECT_TRUE(scherm.isVisible());
+            EXPECT_EQ(d.active(), &scherm);
+            EXPECT_FALSE(d.prog().TessarMain().isVisible());
+        }
+    }
 }
 
 TEST(HelpScherm, StaleChooserNumberNeverBringsUpAScreenThatWasNotOpen)
@@ -249,8 +258,10 @@ TEST(HelpScherm, StaleChooserNumberNeverBringsUpAScreenThatWasNotOpen)
     d.prog().LijnScherm1().Tag = 1;
     helling.showModal(&d.prog().TessarMain());
     Driver::processEvents();
+    // The table names the table demonstration, which is not open: nothing is hidden.
     OpenHelp(d, 2, &helling);
-    EXPECT_FALSE(helling.isVisible());
+    EXPECT_TRUE(helling.isVisible());
+    EXPECT_FALSE(d.prog().LijnDemo1().isVisible());
     d.click("OKButton");
     EXPECT_TRUE(helling.isVisible());
     EXPECT_FALSE(d.prog().LijnDemo1().isVisible());

@@ -1,6 +1,7 @@
 // The keyboard in the line demonstrations: one message per refused value, Tab in reading order,
 // and Enter in the last field going on with the demonstration.
 #include "lines/Lyndemo2.h"
+#include "lines/Lyndemo4.h"
 #include "support/Driver.h"
 
 #include <QApplication>
@@ -226,6 +227,23 @@ TEST(Toetsenbord, EnterInLaatsteVeldGaatDoor)
         d.typeEnter(QString::fromLatin1(laatste), QString::fromLatin1(waarde));
         EXPECT_EQ(QApplication::focusWidget(), s.DrukToets) << "button " << knop;
         EXPECT_EQ(s.DrukToets->Tag, stapNa) << "button " << knop;
+        EXPECT_TRUE(d.messages().empty());
+    }
+}
+
+// In the bundle demonstrations the last field of the second input, the slope or the point,
+// goes on with Enter to the drawn line.
+TEST(Toetsenbord, EnterInLaatsteVeldVanDeBundelsGaatDoor)
+{
+    for (const auto& [knop, laatste] : { std::pair { 7, "RCInput" }, std::pair { 8, "AyInput" } }) {
+        Driver d;
+        OpenTot(d, knop, laatste);
+        auto& s = d.prog().LijnDemo4();
+        if (knop == 8)
+            d.typeEnter("AxInput", "1");
+        d.typeEnter(QString::fromLatin1(laatste), "2");
+        EXPECT_EQ(QApplication::focusWidget(), s.DrukToets) << "button " << knop;
+        EXPECT_EQ(s.DrukToets->Tag, 11) << "button " << knop;
         EXPECT_TRUE(d.messages().empty());
     }
 }

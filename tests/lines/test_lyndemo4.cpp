@@ -160,8 +160,10 @@ TEST(LijnDemo4, FixedDirectionMovesThePoint)
     Doorgaan(d); // 5
     EXPECT_EQ(QApplication::focusWidget(), s.AxInput);
     d.typeEnter(QStringLiteral("AxInput"), QStringLiteral("10"));
-    d.typeEnter(QStringLiteral("AyInput"), QStringLiteral("1"));
-    Doorgaan(d, 3); // 9+10, 11, 12
+    d.typeEnter(QStringLiteral("AyInput"), QStringLiteral("1")); // Enter in the last field: 9+10
+    EXPECT_EQ(QApplication::focusWidget(), s.DrukToets);
+    EXPECT_EQ(s.DrukToets->Tag, 11);
+    Doorgaan(d, 2); // 11, 12
     EXPECT_NE(Driver::findText(d.tekstBord(), QStringLiteral(" Door punt A ( 10 , 1 ) :")), nullptr);
     EXPECT_TRUE(s.VastRCGroupBox->isVisible());
     for (int i = 0; i < 10; ++i) {
@@ -255,7 +257,6 @@ TEST(LijnDemo4, ScriptedRunsWithRandomInput)
                 helling("RcEdit");
                 Doorgaan(d);
                 punt("AxInput", "AyInput");
-                Doorgaan(d);
             }
             Doorgaan(d, 2);
             ASSERT_TRUE(s.DrukToets->isHidden()) << "pass " << pass << " step " << s.DrukToets->Tag;

@@ -36,7 +36,7 @@ GezienBericht ToonFout(Driver& d, Qt::Key toets)
     d.click(d.find<QCheckBox>(QStringLiteral("CheckBox1")));
     d.click("StartButton");
     GezienBericht gezien;
-    ScopedMessageHandler echteBox({});
+    ScopedMessageHandler echteBox { MessageHandler() };
     // Closes a box the key left open, so the test ends (and fails).
     QTimer vangnet;
     vangnet.setSingleShot(true);
@@ -50,7 +50,9 @@ GezienBericht ToonFout(Driver& d, Qt::Key toets)
     kijker.setInterval(10);
     QObject::connect(&kijker, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        // A loaded machine may show the box before it has the focus: wait for it, as a
+        // keyboard's key would go to the focused control.
+        if (!box || !box->isAncestorOf(QApplication::focusWidget()))
             return;
         kijker.stop();
         gezien.tekst = box->text();
@@ -61,11 +63,11 @@ GezienBericht ToonFout(Driver& d, Qt::Key toets)
             gezien.uitlegPx = QFontInfo(l->font()).pixelSize();
         gezien.icoonHoogte = box->iconPixmap().height();
         // The key goes where a keyboard sends it: to the control with the focus.
-        QWidget* doel = QApplication::focusWidget();
-        QTest::keyClick(doel && box->isAncestorOf(doel) ? doel : box, toets);
+        QTest::keyClick(QApplication::focusWidget(), toets);
         vangnet.start(1000);
     });
     kijker.start();
+    vangnet.start(5000);
     d.typeFocused(QStringLiteral("abc"), true);
     return gezien;
 }

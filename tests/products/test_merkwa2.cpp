@@ -150,6 +150,17 @@ TEST(ProdScherm2, Theme1WorkedAnswerWithoutTermOfA)
     EXPECT_EQ(sessie.score(), QStringLiteral("002 uit 001"));
 }
 
+// A zero answer typed with a minus sign is the same zero: right at the first attempt.
+TEST(ProdScherm2, MinusZeroIsZero)
+{
+    ProdSessie sessie(SeedVoor(1, 2, [](auto& v) { return Paar(v, 4, -4); }), { 1 }, 2);
+    sessie.antwoord(QStringLiteral("-0"));
+    sessie.antwoord(-16);
+    EXPECT_TRUE(sessie.d->messages().empty());
+    EXPECT_TRUE(sessie.toont(QStringLiteral("GOED !")));
+    EXPECT_EQ(sessie.score(), QStringLiteral("004 uit 001"));
+}
+
 struct VolgordeGeval {
     const char* naam;
     int thema;

@@ -3,6 +3,7 @@
 // history with its CSV export and deletion.
 
 #include "app/Tessarmain.h"
+#include "graphs/Grafiek1.h"
 #include "lines/LijnHulp.h"
 #include "results/Csv.h"
 #include "results/Geschiedenis.h"
@@ -13,16 +14,22 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 #include <unistd.h>
 
@@ -175,7 +182,7 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     Driver d(pad());
     ASSERT_TRUE(d.uitslagen()->Opslag().Open());
     int gevraagd = 0;
-    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling&) {
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling&, double) {
         ++gevraagd;
         return Naam(QStringLiteral("Anna de Vries"), QStringLiteral("2b"));
     };
@@ -251,7 +258,7 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna de Vries")));
 
     // The name is changed from the sheet, for the kept session and for the rest of the run.
-    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling& huidig) {
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling& huidig, double) {
         EXPECT_EQ(huidig.Naam, QStringLiteral("Anna de Vries"));
         return Naam(QStringLiteral("Anna Jansen"), QStringLiteral("2c"));
     };
@@ -269,6 +276,30 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     d.click("Eind");
     // A test without a finished item leaves nothing to show.
     EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
+}
+
+TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
+{
+    Driver d(pad());
+    int gevraagd = 0;
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling&, double) {
+        ++gevraagd;
+        return std::optional<TLeerling>();
+    };
+    for (int keer = 0; keer < 2; ++keer) {
+        Begin(d, "GrafTestButton", {});
+        EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().GrafScherm()));
+        d.click("Eind");
+        d.click("Eind");
+    }
+    EXPECT_EQ(gevraagd, 1); // asked once in the run, also when cancelled
+    Begin(d, "LijnTestButton", {});
+    DoeItem(d, true, true);
+    d.click("Eind");
+    d.click("Eind");
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Naam, QString());
+    EXPECT_TRUE(d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("(geen naam)")));
 }
 
 TEST_F(Uitslagen, HetHalfVlakWordtGeboektAlsElkItem)
@@ -387,8 +418,8 @@ TEST_P(KapotBestand, WordtOpzijGezetOfGebruikt)
         ASSERT_FALSE(opzij.isEmpty());
         EXPECT_TRUE(QFileInfo::exists(opzij));
         ASSERT_EQ(d.messages().size(), 1u);
-        EXPECT_TRUE(d.messages()[0].tekst.contains(QDir::toNativeSeparators(opzij)))
-            << d.messages()[0].tekst.toStdString();
+        EXPECT_TRUE(d.messages()[0].uitleg.contains(QDir::toNativeSeparators(opzij)))
+            << d.messages()[0].uitleg.toStdString();
     } else {
         EXPECT_TRUE(opzij.isEmpty());
         EXPECT_TRUE(d.messages().empty());
@@ -443,7 +474,7 @@ TEST_F(Uitslagen, DISABLED_KindAlleenLezen)
     AlsGewoneGebruiker();
     Driver d(db);
     ASSERT_EQ(d.messages().size(), 1u);
-    const QString bericht = d.messages()[0].tekst;
+    const QString bericht = d.messages()[0].tekst + QLatin1Char(' ') + d.messages()[0].uitleg;
     printf("BERICHT %s\n", qPrintable(bericht));
     EXPECT_EQ(d.uitslagen()->Opslag().Open(), verplaatsbaar);
     if (verplaatsbaar)
@@ -488,11 +519,73 @@ TEST_F(Uitslagen, EenAlleenLeesbaarBestandWordtOpzijGezetOfGemeld)
     }
 }
 
+TEST_F(Uitslagen, EenTweedeProgrammaWachtOpHetEerste)
+{
+    Driver d(pad());
+    // A second program (its own connection, in its own thread) writes to the same file and
+    // holds its write for a while.
+    std::atomic<bool> vast { false };
+    std::thread ander([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ander"));
+            db.setDatabaseName(pad());
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            ASSERT_TRUE(q.exec(QStringLiteral("UPDATE sessie SET punten = punten WHERE id = 0")));
+            vast = true;
+            QThread::msleep(400);
+            ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ander"));
+    });
+    while (!vast)
+        QThread::msleep(5);
+    Begin(d, "LijnOefenButton", { 1 });
+    QElapsedTimer klok;
+    klok.start();
+    DoeItem(d, true, true);
+    const qint64 gewacht = klok.elapsed();
+    ander.join();
+    // The booking waited for the other write and then went through.
+    EXPECT_GE(gewacht, 200);
+    EXPECT_TRUE(d.messages().empty());
+    const std::vector<TSessieRij> s = d.uitslagen()->Opslag().Sessies();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].Items, 1);
+
+    // Two stores on one file, writing in turn, leave an intact file.
+    TUitslagOpslag tweede(pad());
+    ASSERT_TRUE(tweede.Open());
+    for (int i = 0; i < 3; ++i) {
+        MaakSessie(tweede, QStringLiteral("Tweede"), {}, QStringLiteral("Rechte Lijnen"), 1, 1,
+            QDateTime::currentDateTime());
+        d.click("ContinueButton");
+        DoeItem(d, true, true);
+    }
+    EXPECT_EQ(tweede.Sessies().size(), 4u);
+    EXPECT_EQ(d.uitslagen()->Opslag().Sessies().size(), 4u);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("controle"));
+    db.setDatabaseName(pad());
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT items FROM sessie WHERE naam = ''")) && q.next());
+        EXPECT_EQ(q.value(0).toInt(), 4);
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("controle"));
+}
+
 TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
 {
     Driver d(pad());
-    d.uitslagen()->Vragen.VraagNaam
-        = [](QWidget*, const TLeerling&) { return Naam(QStringLiteral("Zoë Öztürk"), QStringLiteral("3a")); };
+    d.uitslagen()->Vragen.VraagNaam = [](QWidget*, const TLeerling&, double) {
+        return Naam(QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"));
+    };
     Begin(d, "LijnTestButton", {});
     for (const bool goed : { true, false, true }) {
         DoeItem(d, goed, false);

@@ -182,3 +182,19 @@ TEST(Toegankelijk, QuestionAndFeedbackTravelWithTheFocus)
     d.click(QStringLiteral("ContinueButton"));
     EXPECT_EQ(veld->accessibleDescription(), vraag);
 }
+
+// While an item asks for a formula, the figure's description does not give it away; the worked
+// answer may say it.
+TEST(Toegankelijk, TheFigureKeepsTheAskedFormulaToItself)
+{
+    Driver d;
+    d.click(QStringLiteral("LijnOefenButton"));
+    d.click(QStringLiteral("CheckBox5"));
+    d.click(QStringLiteral("StartButton"));
+    const QString figuur = spokenText(d.grafiekBord());
+    EXPECT_TRUE(
+        figuur.startsWith(QStringLiteral("assenstelsel, x van -10 tot 10, y van -10 tot 10\nlijn blauw")))
+        << figuur.toStdString();
+    EXPECT_FALSE(figuur.contains(QStringLiteral("y =")));
+    EXPECT_TRUE(figuur.contains(QStringLiteral("punt (")));
+}

@@ -262,16 +262,26 @@ void Vlak::TekenSchaalGetallen(Bitmap& bord)
     const int32_t rij = getalRij(bord);
     const int32_t kolom = getalKolom(bord);
     StilTekst(bord, PixelX(bord, 0.1L), rij, QStringLiteral("0"));
+    // A number that would run into the axis letter "x" (below the end of the x-axis) or "y" (left
+    // of the top of the y-axis) goes on the other side of its axis.
+    const int32_t xLetter = PixelX(bord, XMax) - bord.textWidth(QStringLiteral("x"));
+    const int32_t yLetter = PixelY(bord, YMax) - 4 + bord.textHeight(QStringLiteral("y"));
     for (int32_t i = -5; i <= 5; ++i) {
         const int32_t n = i * kx;
         if (XMin < n && n < XMax && n != 0) {
             const QString t = QString::number(n);
-            StilTekst(bord, PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
+            const int32_t links = PixelX(bord, n) - bord.textWidth(t) / 2;
+            const bool botst = n > 0 && links + bord.textWidth(t) >= xLetter;
+            StilTekst(bord, links, botst ? PixelY(bord, kTickBoven) - bord.textHeight(t) - 2 : rij, t);
         }
         const int32_t m = i * ky;
         if (YMin < m && m < YMax && m != 0) {
             const QString t = QString::number(m);
-            StilTekst(bord, kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
+            const bool botst = XMin != 0 && m > 0 && PixelY(bord, m) - half < yLetter;
+            StilTekst(bord,
+                botst ? PixelX(bord, kTickBoven) + bord.textWidth(QStringLiteral(" "))
+                      : kolom - bord.textWidth(t),
+                PixelY(bord, m) - half, t);
         }
     }
 }
@@ -293,10 +303,16 @@ void Vlak::TekenAssenSober(Bitmap& bord)
     };
     if (XMin + 1 != 0)
         xGetal(XMin + 1);
-    if (XMax - 1 != 0)
-        xGetal(XMax - 1);
+    // The axis letters sit below the end of the x-axis and left of the top of the y-axis: the
+    // numbers at those ends go on the other side of their axis.
+    if (XMax - 1 != 0) {
+        const QString t = QString::number(XMax - 1);
+        StilTekst(bord, PixelX(bord, XMax - 1) - bord.textWidth(t) / 2,
+            PixelY(bord, kTickBoven) - bord.textHeight(t) - 2, t);
+    }
     if (YMax - 1 != 0)
-        yGetal(YMax - 1);
+        StilTekst(bord, PixelX(bord, kTickBoven) + bord.textWidth(QStringLiteral(" ")),
+            PixelY(bord, YMax - 1) - half, QString::number(YMax - 1));
     if (YMin + 1 != 0)
         yGetal(YMin + 1);
     tekenLetters(bord);
@@ -319,7 +335,8 @@ void Vlak::TekenLijn(Bitmap& bord, int32_t k, long double a, long double b)
     bord.moveTo(PixelX(bord, XMin), PixelY(bord, a * XMin + b));
     bord.lineTo(PixelX(bord, XMax), PixelY(bord, a * XMax + b));
     NoteerFiguur(bord,
-        QStringLiteral("lijn ") + LijnWoorden(a, b) + QStringLiteral(", ") + KleurNaam(Kleur()),
+        QStringLiteral("lijn ") + (ZegFormules ? LijnWoorden(a, b) + QStringLiteral(", ") : QString())
+            + KleurNaam(Kleur()),
         QRect(0, 0, bord.width(), bord.height()));
     KleurNr = bewaard;
 }

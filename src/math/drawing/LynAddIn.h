@@ -18,6 +18,8 @@ public:
     int32_t YMin = -10;
     int32_t YMax = 10;
     int32_t KleurNr = 1;
+    // Whether readers hear the formulas of the lines drawn: not while they are what an item asks.
+    bool ZegFormules = true;
 
     void ZetVenster(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax);
 

@@ -28,7 +28,7 @@ int CijferWaarde(char c, int grondtal)
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 
 // Checks the decimal-comma grammar and writes the same number in the C syntax that
-// std::from_chars reads ("-12.5e3").
+// the C library reads ("-12.5e3"); `nietNul` tells whether a digit other than 0 was read.
 bool AlsCTekst(const std::string& tekst, std::string& c, bool& nietNul)
 {
     const size_t len = tekst.size();
