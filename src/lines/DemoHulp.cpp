@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
+#include "screens/TopicScherm.h"
 
 #include <QPointer>
 
@@ -104,12 +105,7 @@ void DemoIndeling(TGedeeld& G, QWidget* scherm, int outerWidth, PaintBox* tekstB
     QWidget* drukToets, Panel* statusBalk)
 {
     const int m = G.Marge;
-    grafiekBox->setGeometry(grafiekBox->x(), grafiekBox->y(), grafiekBox->width(),
-        scherm->height() - 2 * m - statusBalk->height());
-    tekstBox->setGeometry(
-        tekstBox->x(), tekstBox->y(), grafiekBox->x() - tekstBox->x(), grafiekBox->height());
-    grafiekBox->setGeometry(
-        grafiekBox->x(), grafiekBox->y(), outerWidth - tekstBox->width() - m, grafiekBox->height());
+    PlaatsTekstEnVlak(m, scherm->height(), outerWidth, statusBalk->height(), tekstBox, grafiekBox);
     drukToets->move(drukToets->x(), statusBalk->y() - 2 * m - drukToets->height());
 }
 

@@ -207,10 +207,7 @@ void TProdScherm1::bouw()
 
 void TProdScherm1::schik()
 {
-    GrafiekBox->resize(GrafiekBox->width(), clientHeight() - 2 * G.Marge - StatusBalk->height());
-    TekstBox->resize(GrafiekBox->x() - TekstBox->x(), TekstBox->height());
-    GrafiekBox->resize(outerWidth() - TekstBox->width() - G.Marge, GrafiekBox->height());
-    TekstBox->resize(TekstBox->width(), GrafiekBox->height());
+    PlaatsTekstEnVlak(TekstBox, GrafiekBox);
     ContinueButton->move(ContinueButton->x(), StatusBalk->y() - 2 * G.Marge - ContinueButton->height());
     KeuzeBox->resize(KeuzeBox->width(), StatusBalk->y() - 2 * G.Marge - KeuzeBox->y());
     KeuzePanel* eerste = Panels[0];

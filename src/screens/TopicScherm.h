@@ -9,6 +9,10 @@
 
 namespace tessar {
 
+// The text-left, plane-right layout for a screen of the given client height and outer width.
+void PlaatsTekstEnVlak(
+    int marge, int clientHoogte, int buitenBreedte, int statusHoogte, QWidget* tekstBox, QWidget* grafiekBox);
+
 class TNavigatie;
 struct TGedeeld;
 struct TOmgeving;
@@ -30,6 +34,9 @@ protected:
     void BouwStatusBalk(int fontPixels = 20);
     // Fits the screen to the display and gives the help button the menu's glyph and left.
     void PasSchermAan();
+    // The layout of a screen with text at the left and the plane at the right: both as high as
+    // the room above the status bar, the text up to the plane, the plane to the right edge.
+    void PlaatsTekstEnVlak(QWidget* tekstBox, QWidget* grafiekBox);
     // Shows the help screen with a context; `after` runs when it has closed again.
     void ToonHelp(int context, std::function<void()> after = {});
     // Opens another screen modally on top of this one.

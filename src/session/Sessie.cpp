@@ -209,12 +209,7 @@ QCheckBox* TSessieScherm::MaakThemaBox(int tag, const QString& caption, int x, i
 void TSessieScherm::PasLayoutAan()
 {
     const int marge = G.Marge;
-    GrafiekBox->setGeometry(GrafiekBox->x(), GrafiekBox->y(), GrafiekBox->width(),
-        clientHeight() - 2 * marge - StatusBalk->height());
-    TekstBox->setGeometry(TekstBox->x(), TekstBox->y(), GrafiekBox->x() - TekstBox->x(), TekstBox->height());
-    GrafiekBox->setGeometry(
-        GrafiekBox->x(), GrafiekBox->y(), outerWidth() - TekstBox->width() - marge, GrafiekBox->height());
-    TekstBox->setGeometry(TekstBox->x(), TekstBox->y(), TekstBox->width(), GrafiekBox->height());
+    PlaatsTekstEnVlak(TekstBox, GrafiekBox);
     KeuzeBox->setGeometry(
         KeuzeBox->x(), KeuzeBox->y(), clientWidth() - KeuzeBox->x() - marge, TekstBox->height());
 
