@@ -102,28 +102,6 @@ Legenda TekenLegendaVak(TGedeeld& G)
     return l;
 }
 
-void DemoIndeling(TGedeeld& G, QWidget* scherm, int outerWidth, PaintBox* tekstBox, PaintBox* grafiekBox,
-    QWidget* drukToets, Panel* statusBalk)
-{
-    const int m = G.Marge;
-    grafiekBox->setGeometry(grafiekBox->x(), grafiekBox->y(), grafiekBox->width(),
-        scherm->height() - 2 * m - statusBalk->height());
-    tekstBox->setGeometry(
-        tekstBox->x(), tekstBox->y(), grafiekBox->x() - tekstBox->x(), grafiekBox->height());
-    grafiekBox->setGeometry(
-        grafiekBox->x(), grafiekBox->y(), outerWidth - tekstBox->width() - m, grafiekBox->height());
-    drukToets->move(drukToets->x(), statusBalk->y() - 2 * m - drukToets->height());
-}
-
-void VoerStappenUit(const TagKnop& knop, bool& meteenVerder, const std::function<void(int)>& voerStapUit)
-{
-    int rest = 8;
-    do {
-        meteenVerder = false;
-        voerStapUit(knop.Tag);
-    } while (meteenVerder && --rest > 0);
-}
-
 namespace {
 
 // A check that does not run again while it runs: the message box of a refusal takes the focus,
