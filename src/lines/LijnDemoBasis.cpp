@@ -7,8 +7,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 TLijnDemoBasis::TLijnDemoBasis(TOmgeving& omgeving, const QString& titel)
     : TopicScherm(omgeving, titel)
 {
@@ -34,7 +32,7 @@ void TLijnDemoBasis::MaakDrukToets(int x, int y, int w, int h)
     DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
     DrukToets->setObjectName(QStringLiteral("DrukToets"));
     place(DrukToets, x, y, w, h);
-    setDesignFont(DrukToets, Font { QStringLiteral("Arial"), 17, true });
+    setDesignFont(DrukToets, Font { .pixelSize = 17, .bold = true });
     DrukToets->setAutoDefault(true);
     connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lines/LijnDemoBasis.h"
+#include "screens/Modi.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ protected:
     int HelpContext() const override { return 4; }
 
 private:
-    bool VastPunt() const { return Tag < 10; }
+    bool VastPunt() const { return Tag < modus::kVasteRichting; }
     static const Stap<TLijnDemo4> kScript[];
     bool VoerStapUit(int nummer) override;
     void Stap0();

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 #include <QFileInfo>
@@ -15,12 +16,9 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 
 const QString kSchermHint = QStringLiteral("Druk ENTER voor vervolg|Druk ENTER voor vervolg");
-const QColor kLimoen { 0, 255, 0 };
 
 // The "Tangens?" panel reacts to a click anywhere on it.
 class KlikPanel : public Panel {
@@ -44,7 +42,7 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
 {
     setObjectName(QStringLiteral("LijnDemo5"));
 
-    MaakTekstBox(5, 4, 225, 400, Font { QStringLiteral("Arial"), 13 });
+    MaakTekstBox(5, 4, 225, 400, Font { .pixelSize = 13 });
     MaakGrafiekBox(230, 5, 401, 401);
 
     TangensImage = new ImageBox(this);
@@ -59,11 +57,11 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
     auto* rcLabel = new QLabel(QStringLiteral("RC :"), RcInputPanel);
     rcLabel->setObjectName(QStringLiteral("RCInputLabel"));
     place(rcLabel, 8, 5, 46, 26);
-    setDesignFont(rcLabel, Font { QStringLiteral("Arial"), 20 });
+    setDesignFont(rcLabel, Font { .pixelSize = 20 });
     RCEdit = new Edit(RcInputPanel);
     RCEdit->setObjectName(QStringLiteral("RCEdit"));
     place(RCEdit, 58, 5, 110, 26);
-    setDesignFont(RCEdit, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(RCEdit, Font { .pixelSize = 17 });
     setHint(RCEdit, QStringLiteral("Voor de RC zijn breuken toegestaan|Voor de RC zijn breuken toegestaan!"));
     MaakGetalVeld(*this, RCEdit, [this](QWidget* volgende) { return RCEditExit(volgende); });
     setEnterHandler(RCEdit, [this] {
@@ -91,11 +89,10 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
         return l;
     };
     Label1 = label(
-        "Label1", QStringLiteral("Tangens?"), 3, Font { QStringLiteral("Arial"), 18, true, false, kBlauw });
-    Label2 = label(
-        "Label2", QStringLiteral("Hoe zat dat ook al weer?"), 27, Font { QStringLiteral("Arial"), 15 });
+        "Label1", QStringLiteral("Tangens?"), 3, Font { .pixelSize = 18, .bold = true, .colour = kBlauw });
+    Label2 = label("Label2", QStringLiteral("Hoe zat dat ook al weer?"), 27, Font { .pixelSize = 15 });
     Label3 = label("Label3", QStringLiteral("Klik dan hier!"), 50,
-        Font { QStringLiteral("Arial"), 17, true, false, kRood });
+        Font { .pixelSize = 17, .bold = true, .colour = kRood });
 
     BouwStatusBalk(20);
     PasSchermAan();
