@@ -51,6 +51,9 @@ void TLijnDemoBasis::DemoIndeling()
 
 void TLijnDemoBasis::DrukToetsClick()
 {
+    // The table demonstration runs on its timer and has no Doorgaan.
+    if (!DrukToets)
+        return;
     // The bound keeps a faulty chain from looping.
     int rest = 8;
     do {
