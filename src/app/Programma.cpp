@@ -65,8 +65,10 @@ void TProgramma::neemMenuOp()
     start_.HelpGlyph = menu.HelpButton->glyph();
     start_.HelpKnop = menu.HelpButton->geometry();
     const QFont knop = menu.GrafDemoButton->font();
-    start_.KnopFont
-        = Font { knop.family(), knop.pixelSize() > 0 ? knop.pixelSize() : 17, knop.bold(), knop.italic() };
+    start_.KnopFont = Font { .name = knop.family(),
+        .pixelSize = knop.pixelSize() > 0 ? knop.pixelSize() : 17,
+        .bold = knop.bold(),
+        .italic = knop.italic() };
     // The menu shows the program picture from the start; the help screen shows the same one.
     menu.LogoBitmap.setPixels(EnMetKnopKleur(menu.LogoBitmap.image()));
     menu.VeltrumLogo->setPicture(menu.LogoBitmap.image());

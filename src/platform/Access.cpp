@@ -1,5 +1,6 @@
 #include "platform/Access.h"
 
+#include "platform/AccessNotice.h"
 #include "platform/Controls.h"
 
 #include <QAccessible>
@@ -63,6 +64,18 @@ public:
     }
 };
 
+class NoticeAccess : public QAccessibleWidget {
+public:
+    explicit NoticeAccess(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+};
+
 QAccessibleInterface* toolkitFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -77,6 +90,8 @@ QAccessibleInterface* toolkitFactory(const QString& className, QObject* object)
         return new QAccessibleWidget(w, QAccessible::Window);
     if (className == QLatin1String("tessar::PaintBox"))
         return new BoardAccess(w);
+    if (className == QLatin1String("tessar::AccessNotice"))
+        return new NoticeAccess(w);
     // Plain frames are bevels: rules between columns, or boxes around rows. None is a window.
     if (className == QLatin1String("QFrame")) {
         const auto shape = static_cast<QFrame*>(w)->frameShape();
@@ -146,7 +161,7 @@ bool isCovered(const QWidget* widget)
     return false;
 }
 
-void announce(QWidget* control, const QString& text)
+void announce(QWidget* control, const QString& text, Presentation presentation)
 {
     if (!control)
         return;
@@ -157,6 +172,19 @@ void announce(QWidget* control, const QString& text)
         QAccessibleEvent event(control, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
+    // A control that keeps the focus is not presented again: a notice says the text.
+    const bool keepsFocus = presentation == Presentation::KeepsFocus || control->hasFocus();
+    if (!keepsFocus || text.isEmpty() || !QAccessible::isActive())
+        return;
+    QWidget* window = control->window();
+    auto* notice = window->findChild<AccessNotice*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new AccessNotice(window);
+    notice->hide();
+    // What is asked next is the control's name.
+    const QString name = control->accessibleName();
+    notice->setAccessibleName(name.isEmpty() ? text : text + QLatin1Char('\n') + name);
+    notice->show();
 }
 
 QString spokenText(const Bitmap& board, quint64 since)

@@ -19,8 +19,11 @@ void installAccessibility();
 bool isCovered(const QWidget* widget);
 
 // Gives `control` the description `text` and tells screen readers that it changed, so the
-// text is spoken with the control when it has or gets the focus.
-void announce(QWidget* control, const QString& text);
+// text is spoken with the control when it gets the focus. A control that has the focus, or
+// keeps it (it may lose it for a moment and get it back), is not presented anew by readers:
+// a notice, shown to readers only, then says the text.
+enum class Presentation { WithFocus, KeepsFocus };
+void announce(QWidget* control, const QString& text, Presentation presentation = Presentation::WithFocus);
 
 // The words of a board: its figure notes in drawing order, then its text lines from top to
 // bottom, each line's pieces joined left to right, with the inline notes (fractions) in place

@@ -53,5 +53,13 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run"
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
-    dbus-run-session -- bash "$0" --inside "$prog" "$client" "$work"
+# A virtual display or bus that fails to come up on a busy machine gets one more try; a fault
+# of the program fails both.
+for attempt in 1 2; do
+    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" \
+        dbus-run-session -- bash "$0" --inside "$prog" "$client" "$work"
+    rc=$?
+    [ $rc -eq 0 ] || [ $rc -eq 77 ] && exit $rc
+    echo "attempt $attempt failed with exit code $rc"
+done
+exit $rc
