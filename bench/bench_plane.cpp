@@ -18,7 +18,7 @@ static void BM_PlaneRedraw1920(benchmark::State& state)
     const int statusH = int(Round(40 * schaal));
     const int zijde = clientH - 2 * marge - statusH - 2 * marge;
     Bitmap bord(zijde, zijde);
-    bord.font = Font { QStringLiteral("Arial"), int(Round(17 * schaal)) };
+    bord.font = Font { .pixelSize = int(Round(17 * schaal)) };
     Vlak vlak;
     for (auto _ : state) {
         vlak.WisVlak(bord, KnopKleur);

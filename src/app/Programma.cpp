@@ -10,8 +10,8 @@
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
 #include "platform/Access.h"
-#include "products/Merkwa1.h"
 #include "platform/Style.h"
+#include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
 
@@ -65,8 +65,10 @@ void TProgramma::neemMenuOp()
     start_.HelpGlyph = menu.HelpButton->glyph();
     start_.HelpKnop = menu.HelpButton->geometry();
     const QFont knop = menu.GrafDemoButton->font();
-    start_.KnopFont
-        = Font { knop.family(), knop.pixelSize() > 0 ? knop.pixelSize() : 17, knop.bold(), knop.italic() };
+    start_.KnopFont = Font { .name = knop.family(),
+        .pixelSize = knop.pixelSize() > 0 ? knop.pixelSize() : 17,
+        .bold = knop.bold(),
+        .italic = knop.italic() };
     // The menu shows the program picture from the start; the help screen shows the same one.
     menu.LogoBitmap.setPixels(EnMetKnopKleur(menu.LogoBitmap.image()));
     menu.VeltrumLogo->setPicture(menu.LogoBitmap.image());
@@ -242,6 +244,9 @@ void TProgramma::Start(std::function<void()> onEnd)
 {
     tessarMain_->onEnd = std::move(onEnd);
     tessarMain_->showMain();
+    // A results file that had to be moved aside is reported over the menu, in the program's look.
+    if (uitslagen_)
+        uitslagen_->MeldOpening(tessarMain_.get());
 }
 
 } // namespace tessar

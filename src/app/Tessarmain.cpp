@@ -10,13 +10,12 @@
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
+#include "screens/Kleuren.h"
+#include "screens/Modi.h"
 
 namespace tessar {
 
 namespace {
-const QColor kBlauw(0, 0, 255);
-const QColor kRood(255, 0, 0);
-const QColor kPaars(128, 0, 128);
 constexpr int kGroepBreedte = 205;
 constexpr int kGroepHoogte = 177;
 } // namespace
@@ -26,7 +25,7 @@ TTessarMain::TTessarMain(TProgramma& p)
     , prog(p)
 {
     setObjectName(QStringLiteral("TessarMain"));
-    setDesignFont(this, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(this, Font { .pixelSize = 17 });
     bouw();
 
     // 1-2: design size, then the display.
@@ -49,7 +48,9 @@ TTessarMain::TTessarMain(TProgramma& p)
     glyph.drawImage(QRect(0, 0, glyphW, glyphH), artwork::helpGlyph());
     HelpButton->setGlyph(glyph.image());
     HelpButton->move(outerWidth() - HelpButton->width() - G.Marge, HelpButton->y());
-    UitslagenButton->move(HelpButton->x() - G.Marge - UitslagenButton->width(), UitslagenButton->y());
+    // Close beside Help (one scaled pixel apart), so that the centred hint keeps its room.
+    UitslagenButton->move(
+        HelpButton->x() - int(Round(G.Schaal)) - UitslagenButton->width(), UitslagenButton->y());
     // 8: the logo with the maker's name.
     maakLogo(G.GrafiekBord.image());
     // 9: the text board starts at the glyph's size; the screens resize it.
@@ -70,9 +71,9 @@ void TTessarMain::bouw()
     BouwStatusBalk(23);
     UitslagenButton = new QPushButton(QStringLiteral("&Uitslagen"), StatusBalk);
     UitslagenButton->setObjectName(QStringLiteral("UitslagenButton"));
-    // Narrow enough to stay clear of the centred hint text between it and Einde.
+    // Beside Help; the status bar centres its hint clear of it.
     place(UitslagenButton, 632 - 100 - 5 - 84, 6, 84, 28);
-    setDesignFont(UitslagenButton, Font { QStringLiteral("Arial"), 14, true });
+    setDesignFont(UitslagenButton, Font { .pixelSize = 14, .bold = true });
     setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
     connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
     // Reading order in the status bar: Einde, Uitslagen, Help.
@@ -103,17 +104,16 @@ void TTessarMain::bouw()
         return l;
     };
     NaamLabel = label(QStringLiteral("NaamLabel"), QStringLiteral("Tessar Algebra"), 24, 84,
-        Font { QStringLiteral("Arial"), 33, true });
+        Font { .pixelSize = 33, .bold = true });
     VersieLabel = label(QStringLiteral("VersieLabel"), QString(), 116, 30,
-        Font { QStringLiteral("Arial"), 17, true, false, kRood });
-    DatumLabel
-        = label(QStringLiteral("DatumLabel"), QString(), 152, 30, Font { QStringLiteral("Arial"), 17 });
+        Font { .pixelSize = 17, .bold = true, .colour = kRood });
+    DatumLabel = label(QStringLiteral("DatumLabel"), QString(), 152, 30, Font { .pixelSize = 17 });
 
     auto groep = [this](const QString& name, const QString& titel, const QColor& kleur, int x) {
         auto* g = new QGroupBox(titel, this);
         g->setObjectName(name);
         place(g, x, 220, kGroepBreedte, kGroepHoogte);
-        setDesignFont(g, Font { QStringLiteral("Arial"), 17, true, false, kleur });
+        setDesignFont(g, Font { .pixelSize = 17, .bold = true, .colour = kleur });
         return g;
     };
     GroupBox1 = groep(QStringLiteral("GroupBox1"), QStringLiteral("Rechte Lijnen"), kBlauw, 5);
@@ -141,33 +141,33 @@ void TTessarMain::bouw()
         toonTopic(prog.LijnScherm1(), -10, 10, -10, 10);
     });
     connect(LijnOefenButton, &QPushButton::clicked, this, [this] {
-        prog.LijnScherm2().Tag = 0;
+        prog.LijnScherm2().Tag = modus::kOefenen;
         toonTopic(prog.LijnScherm2(), -10, 10, -10, 10);
     });
     connect(LijnTestButton, &QPushButton::clicked, this, [this] {
-        prog.LijnScherm2().Tag = 10;
+        prog.LijnScherm2().Tag = modus::kTest;
         toonTest(prog.LijnScherm2(), -10, 10, -10, 10);
     });
     connect(KwadDemoButton, &QPushButton::clicked, this,
         [this] { toonTopic(prog.ProdScherm1(), -50, 50, -50, 50); });
     connect(KwadOefenButton, &QPushButton::clicked, this, [this] {
-        prog.ProdScherm2().Tag = 0;
+        prog.ProdScherm2().Tag = modus::kOefenen;
         toonTopic(prog.ProdScherm2(), -10, 10, -10, 10);
     });
     connect(KwadTestButton, &QPushButton::clicked, this, [this] {
-        prog.ProdScherm2().Tag = 10;
+        prog.ProdScherm2().Tag = modus::kTest;
         toonTest(prog.ProdScherm2(), -10, 10, -10, 10);
     });
     connect(GrafDemoButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = 0;
+        prog.GrafScherm().Tag = modus::kGrafDemo;
         toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
     });
     connect(GrafOefButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = 10;
+        prog.GrafScherm().Tag = modus::kGrafOefenen;
         toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
     });
     connect(GrafTestButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = 20;
+        prog.GrafScherm().Tag = modus::kGrafTest;
         toonTest(prog.GrafScherm(), -10, 10, -10, 10);
     });
 }
@@ -178,7 +178,7 @@ QPushButton* TTessarMain::topicKnop(QGroupBox* groep, int rij, const QString& na
     knop->setObjectName(naam);
     knop->setAccessibleName(QString(tekst).replace(QStringLiteral("&&"), QStringLiteral("&")));
     place(knop, (kGroepBreedte - 199) / 2, 22 + 50 * rij, 199, 45);
-    setDesignFont(knop, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(knop, Font { .pixelSize = 17 });
     setTextColour(knop, Qt::black);
     return knop;
 }
@@ -221,7 +221,7 @@ void TTessarMain::maakLogo(const QImage& onbewerkt)
 
     // The maker's name, as large as fits the width (never below the labels' size).
     const QString naam = QStringLiteral("De Veltrum");
-    LogoBitmap.font = Font { QStringLiteral("Arial"), VersieLabel->font().pixelSize(), true };
+    LogoBitmap.font = Font { .pixelSize = VersieLabel->font().pixelSize(), .bold = true };
     LogoBitmap.brush.style = BrushStyle::Clear;
     const double grens = bw - 3 * G.Schaal;
     const int start = LogoBitmap.font.pixelSize;
@@ -238,7 +238,7 @@ void TTessarMain::maakLogo(const QImage& onbewerkt)
     while (px < 400 && breedte(px) <= grens && breedte(px + 1) <= grens)
         ++px;
     LogoBitmap.font.pixelSize = px;
-    LogoBitmap.font.colour = QColor(0, 0, 128);
+    LogoBitmap.font.colour = kMarine;
     LogoBitmap.textOut((bw - LogoBitmap.textWidth(naam)) / 2 + int(Round(G.Schaal)),
         bh - LogoBitmap.textHeight(naam) - int(Round(4 * G.Schaal)), naam);
     VeltrumLogo->setGeometry(0, 0, bw, bh);

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     guard.release();
     QApplication::setApplicationName(QStringLiteral("tessar"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSAR_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nl.veltrum.tessar"));
     tessar::TUitslagen uitslagen(tessar::TUitslagOpslag::StandaardPad());
     tessar::TProgramma programma(tessar::primaryDisplayMetrics(), &uitslagen);

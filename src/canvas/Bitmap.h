@@ -35,8 +35,12 @@ struct Brush {
     BrushStyle style = BrushStyle::Solid;
 };
 
+// The family of every text the program draws.
+inline const QString kLettertype = QStringLiteral("Arial");
+
+// A font made with named fields: Font { .pixelSize = 17, .bold = true, .colour = kRood }.
 struct Font {
-    QString name = QStringLiteral("Arial");
+    QString name = kLettertype;
     int pixelSize = 13;
     bool bold = false;
     bool italic = false;

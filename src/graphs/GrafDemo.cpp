@@ -4,6 +4,7 @@
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -14,10 +15,6 @@
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
-const QColor kZwart { 0, 0, 0 };
-const QColor kCyaan { 0, 255, 255 };
 
 const QString kSchuifPanelHint = QStringLiteral("|Kies een schuifrichting, P, Schoon of Einde");
 const QString kSchuifFout = QStringLiteral("Foutieve invoer! \r\nAlleen hele getallen tussen -9 en 9");
@@ -65,7 +62,7 @@ QImage pGlyph(int maat)
     QImage img(maat, maat, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kLettertype);
     f.setPixelSize(int(maat * 0.9));
     f.setBold(true);
     p.setFont(f);
@@ -83,7 +80,6 @@ QImage pGlyph(int maat)
 
 void TGrafScherm::BouwSchuifPanel()
 {
-    const QString arial = QStringLiteral("Arial");
     SchuifPanel = new Panel(this);
     SchuifPanel->setObjectName(QStringLiteral("SchuifPanel"));
     place(SchuifPanel, 5, 100, 215, 118);
@@ -93,7 +89,7 @@ void TGrafScherm::BouwSchuifPanel()
         auto* l = new QLabel(tekst, SchuifPanel);
         l->setObjectName(naam);
         place(l, x, 4, 100, 18);
-        setDesignFont(l, Font { arial, 15, true });
+        setDesignFont(l, Font { .pixelSize = 15, .bold = true });
         return l;
     };
     Label5 = label(QStringLiteral("Label5"), QStringLiteral("Verschuif"), 10);
@@ -123,7 +119,7 @@ void TGrafScherm::BouwSchuifPanel()
         auto* e = new Edit(SchuifPanel);
         e->setObjectName(naam);
         place(e, x, y, w, 24);
-        setDesignFont(e, Font { arial, 15 });
+        setDesignFont(e, Font { .pixelSize = 15 });
         e->setAlignment(Qt::AlignCenter);
         e->setText(QStringLiteral("1"));
         setHint(e, hint);
@@ -157,7 +153,7 @@ void TGrafScherm::BouwSchuifPanel()
     SchoonButton = new QPushButton(QStringLiteral("&Schoon"), SchuifPanel);
     SchoonButton->setObjectName(QStringLiteral("SchoonButton"));
     place(SchoonButton, 134, 78, 74, 30);
-    setDesignFont(SchoonButton, Font { arial, 15, true });
+    setDesignFont(SchoonButton, Font { .pixelSize = 15, .bold = true });
     connect(SchoonButton, &QPushButton::clicked, this, [this] { SchoonButtonClick(); });
     SchuifPanel->hide();
 }

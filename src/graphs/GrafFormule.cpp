@@ -2,14 +2,13 @@
 #include "math/drawing/Typeset.h"
 #include "math/kernel/Getallen.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 #include <cmath>
 
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
 
 QString geheel(long long n) { return QString::number(n); }
 

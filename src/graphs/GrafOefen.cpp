@@ -3,6 +3,7 @@
 #include "math/kernel/Invoer.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,6 @@
 namespace tessar {
 
 namespace {
-
-const QColor kRood { 255, 0, 0 };
-const QColor kZwart { 0, 0, 0 };
 
 const QString kA = QStringLiteral("a =");
 const QString kB = QStringLiteral("b =");

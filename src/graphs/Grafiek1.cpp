@@ -3,16 +3,12 @@
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
-const QColor kRood { 255, 0, 0 };
-const QColor kZwart { 0, 0, 0 };
-const QColor kKastanje { 128, 0, 0 };
 
 // Design geometry of the theme box: two columns, a row per kind.
 constexpr int kKolomLinks = 12;
@@ -91,7 +87,7 @@ TGrafScherm::TGrafScherm(TOmgeving& omgeving)
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setAlignment(Qt::AlignCenter);
     place(Label7, 4, 20, 172, 16);
-    setDesignFont(Label7, Font { QStringLiteral("Arial"), 13, false, false, kKastanje });
+    setDesignFont(Label7, Font { .pixelSize = 13, .colour = kKastanje });
 
     BouwKeuzeBox();
     BouwSchuifPanel();
@@ -103,7 +99,6 @@ TGrafScherm::TGrafScherm(TOmgeving& omgeving)
 
 void TGrafScherm::BouwKeuzeBox()
 {
-    const QString arial = QStringLiteral("Arial");
     auto label = [this](const QString& naam, const QString& tekst, int x, int y, int w, const Font& f) {
         auto* l = new QLabel(tekst, KeuzeBox);
         l->setObjectName(naam);
@@ -112,9 +107,9 @@ void TGrafScherm::BouwKeuzeBox()
         return l;
     };
     Label12 = label(QStringLiteral("Label12"), QStringLiteral("Grafiek - soort"), kKolomLinks + 4, kKopBoven,
-        180, Font { arial, 15, true, false, kBlauw });
+        180, Font { .pixelSize = 15, .bold = true, .colour = kBlauw });
     Label13 = label(QStringLiteral("Label13"), QStringLiteral("Gevraagd:"), kKolomRechts + 4, kKopBoven, 180,
-        Font { arial, 15, true, false, kRood });
+        Font { .pixelSize = 15, .bold = true, .colour = kRood });
 
     // Raised frames around the two line kinds and the two parabola kinds, rules between the
     // columns and under the heads.
@@ -132,10 +127,10 @@ void TGrafScherm::BouwKeuzeBox()
     for (int soort = 1; soort <= kAantalSoorten; ++soort) {
         QCheckBox* box = MaakThemaBox(
             soort, QString::fromUtf8(kKeuzes[soort - 1]), kKolomLinks, rijBoven(soort) + 5, 170, 22);
-        setDesignFont(box, Font { arial, 15, false, false, kBlauw });
+        setDesignFont(box, Font { .pixelSize = 15, .colour = kBlauw });
     }
 
-    const Font rood { arial, 15, false, false, kRood };
+    const Font rood { .pixelSize = 15, .colour = kRood };
     auto formule = [&](const QString& naam, const QString& tekst, int soort) {
         return label(naam, tekst, kKolomRechts + 4, rijBoven(soort) + 5, kFormuleBreedte, rood);
     };
@@ -167,7 +162,7 @@ void TGrafScherm::TekenFormulePlaatjes()
         Bitmap b(img->width(), img->height());
         Vlak vlak = Start.vlak;
         vlak.WisVlak(b, KnopKleur);
-        b.font = Font { QStringLiteral("Arial"), px, false, false, kRood };
+        b.font = Font { .pixelSize = px, .colour = kRood };
         b.brush.style = BrushStyle::Clear;
         b.pen.width = std::max(1, int(Round(G.Schaal)));
         const int y = (b.height() - b.textHeight(QStringLiteral("y"))) / 2 + (soort == kHyperbool ? 0 : 2);
@@ -191,10 +186,10 @@ void TGrafScherm::TekenFormulePlaatjes()
         }
         // Transparent where the board colour is, so the picture sits on the box's own face.
         QImage beeld = b.image().convertToFormat(QImage::Format_ARGB32);
-        for (int py = 0; py < beeld.height(); ++py)
-            for (int px = 0; px < beeld.width(); ++px)
-                if (beeld.pixelColor(px, py) == KnopKleur)
-                    beeld.setPixelColor(px, py, Qt::transparent);
+        for (int rij = 0; rij < beeld.height(); ++rij)
+            for (int kolom = 0; kolom < beeld.width(); ++kolom)
+                if (beeld.pixelColor(kolom, rij) == KnopKleur)
+                    beeld.setPixelColor(kolom, rij, Qt::transparent);
         img->setPicture(beeld);
         img->setAccessibleName(b.allText());
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/Grafieken.h"
+#include "screens/Modi.h"
 #include "session/Sessie.h"
 
 #include <QFrame>
@@ -14,9 +15,9 @@ class TGrafScherm : public TSessieScherm {
 public:
     explicit TGrafScherm(TOmgeving& omgeving);
 
-    static constexpr int kDemoTag = 0;
-    static constexpr int kOefenTag = 10;
-    static constexpr int kTestTag = 20;
+    static constexpr int kDemoTag = modus::kGrafDemo;
+    static constexpr int kOefenTag = modus::kGrafOefenen;
+    static constexpr int kTestTag = modus::kGrafTest;
 
     // The theme box.
     QLabel* Label12 = nullptr;

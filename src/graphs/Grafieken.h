@@ -1,6 +1,7 @@
 #pragma once
 
 #include "math/kernel/BreukHlp.h"
+#include "screens/Kleuren.h"
 
 #include <QColor>
 #include <QString>
@@ -43,9 +44,9 @@ struct TGrafiek {
 double GrafiekWaarde(int32_t soort, const TGrafiek& g, double x);
 
 // Colours of the plotted graph, the traces and the hyperbola's asymptotes.
-inline const QColor kGrafiekBlauw { 0, 0, 255 };
-inline const QColor kSpoorGroen { 0, 128, 0 };
-inline const QColor kAsymptootLime { 0, 255, 0 };
+inline const QColor kGrafiekBlauw = kBlauw;
+inline const QColor kSpoorGroen = kGroen;
+inline const QColor kAsymptootLime = kLimoen;
 
 // Plots the current graph of kind G.Thema on GrafiekBord in `kleur`. A dashed trace (over a graph
 // already drawn) draws every other sample piece in the board's background colour.

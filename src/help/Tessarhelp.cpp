@@ -2,6 +2,7 @@
 
 #include "help/HelpPaginas.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 #include "screens/Navigatie.h"
 #include "screens/Startgegevens.h"
 
@@ -69,7 +70,7 @@ THelpScherm::THelpScherm(TOmgeving& omgeving)
     : TopicScherm(omgeving, QStringLiteral("Tessar Algebra: Aanvullende informatie"))
 {
     setObjectName(QStringLiteral("HelpScherm"));
-    setDesignFont(this, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(this, Font { .pixelSize = 17 });
     bouw();
     // 1-2: design size, the program picture.
     setOuterSize(kDesignWidth, kDesignHeight);
@@ -88,7 +89,7 @@ THelpScherm::THelpScherm(TOmgeving& omgeving)
     Memo1->resize(Memo1->width(), int(Round(Panel1->height() - Memo1->y() - 2 * G.Schaal)));
     // 6: the help line height.
     Bitmap maat(1, 1);
-    maat.font = Font { QStringLiteral("Arial"), font().pixelSize() };
+    maat.font = Font { .pixelSize = font().pixelSize() };
     helpRegelHoogte_ = maat.textHeight(QStringLiteral("yl"));
 }
 
@@ -102,7 +103,7 @@ void THelpScherm::bouw()
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     place(OKButton, (632 - 90) / 2, 448 - 8 - 34, 90, 34);
-    setDesignFont(OKButton, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(OKButton, Font { .pixelSize = 17 });
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     // Escape leaves the help as OK does, back to the screen that called it.
@@ -121,7 +122,7 @@ void THelpScherm::bouw()
     ProgramMemo = new QTextEdit(Panel1);
     ProgramMemo->setObjectName(QStringLiteral("ProgramMemo"));
     place(ProgramMemo, 220, 10, 394, 173);
-    setDesignFont(ProgramMemo, Font { QStringLiteral("Arial"), 23 });
+    setDesignFont(ProgramMemo, Font { .pixelSize = 23 });
     ProgramMemo->setFrameStyle(QFrame::NoFrame);
     ProgramMemo->setReadOnly(true);
     ProgramMemo->setEnabled(false);
@@ -147,13 +148,13 @@ void THelpScherm::bouw()
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     place(Memo1, 10, 193, 604, 150);
-    setDesignFont(Memo1, Font { QStringLiteral("Arial"), 17, false, false, QColor(0, 0, 255) });
+    setDesignFont(Memo1, Font { .pixelSize = 17, .colour = kBlauw });
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     {
         QPalette pal = Memo1->palette();
         pal.setColor(QPalette::Base, Qt::white);
-        pal.setColor(QPalette::Text, QColor(0, 0, 255));
+        pal.setColor(QPalette::Text, kBlauw);
         Memo1->setPalette(pal);
     }
     Memo1->setPlainText(contactRegels().join(QLatin1Char('\n')));
@@ -178,8 +179,9 @@ Screen* THelpScherm::AanroepScherm() const { return Navigatie.HelpBeller(Tag); }
 void THelpScherm::SchrijfHelpRegel(
     const QString& tekst, const QColor& kleur, bool vet, double grootte, double regel, double xProcent)
 {
-    blad_.font = Font { QStringLiteral("Arial"), int(Round(grootte * OKButton->font().pixelSize())), vet,
-        false, kleur };
+    blad_.font = Font {
+        .pixelSize = int(Round(grootte * OKButton->font().pixelSize())), .bold = vet, .colour = kleur
+    };
     blad_.brush.colour = KnopKleur;
     blad_.brush.style = BrushStyle::Solid;
     blad_.textOut(int(Round(xProcent * 0.01 * kOntwerpBreedte)), int(Round(regel * helpRegelHoogte_)), tekst);

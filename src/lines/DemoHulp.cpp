@@ -14,8 +14,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 // Decimals from this magnitude on do not fit the 32-bit whole part of a fraction.
 constexpr long double kGrootsteDecimaal = 2147483647.0L;

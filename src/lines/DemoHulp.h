@@ -3,6 +3,7 @@
 #include "math/kernel/BreukHlp.h"
 #include "math/kernel/Invoer.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 #include <QColor>
 #include <QPushButton>
@@ -19,17 +20,6 @@ class Edit;
 class PaintBox;
 class Screen;
 class Panel;
-
-// The pure colours the demonstration texts use (in a namespace of their own, so that units that
-// include this header may keep colour names of their own).
-namespace lijndemo {
-inline const QColor kBlauw { 0, 0, 255 };
-inline const QColor kRood { 255, 0, 0 };
-inline const QColor kGroen { 0, 128, 0 };
-inline const QColor kZwart { 0, 0, 0 };
-inline const QColor kFuchsia { 255, 0, 255 };
-inline const QColor kPaars { 128, 0, 128 };
-} // namespace lijndemo
 
 // A button that keeps a number of its own: the Doorgaan button of a demonstration keeps the
 // number of the step it performs next.

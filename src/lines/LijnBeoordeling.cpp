@@ -4,14 +4,13 @@
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 #include <cmath>
 
 namespace tessar {
 
 namespace {
-
-const QColor kZwart { 0, 0, 0 };
 
 const QString kPromptA = QStringLiteral("het getal a:");
 const QString kPromptB = QStringLiteral("het getal b:");

@@ -3,15 +3,13 @@
 
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 #include <cmath>
 
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
-const QColor kRood { 255, 0, 0 };
 
 // A whole number from [u..v] without 0.
 int32_t NietNul(Toeval& t, int32_t u, int32_t v) { return RandomNietNul(t, v - u + 1, -u); }

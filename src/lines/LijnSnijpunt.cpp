@@ -3,6 +3,7 @@
 
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 #include <cmath>
 #include <numbers>
@@ -10,10 +11,6 @@
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
-const QColor kRood { 255, 0, 0 };
-const QColor kGroen { 0, 128, 0 };
 
 int32_t NietNul(Toeval& t, int32_t u, int32_t v) { return RandomNietNul(t, v - u + 1, -u); }
 

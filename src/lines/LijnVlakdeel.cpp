@@ -4,15 +4,11 @@
 
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
-const QColor kRood { 255, 0, 0 };
-const QColor kZwart { 0, 0, 0 };
-const QColor kGeel { 255, 255, 0 };
 
 // The sample texts that set the two columns of equations (measured, never written).
 const QString kKolom1 = QStringLiteral("-13 x + 3 y");

@@ -7,12 +7,11 @@
 #include "lines/Lyndemo5.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
+#include "screens/Modi.h"
 #include "screens/Navigatie.h"
 #include "screens/Startgegevens.h"
 
 namespace tessar {
-
-using namespace lijndemo;
 
 namespace {
 
@@ -28,13 +27,13 @@ struct Keuze {
 // What each button opens: the caption and Tag given to the demonstration screen.
 const std::array<Keuze, 9> kKeuzes { {
     { "Demonstratie: formule bekend; met tabel", 0 },
-    { "Demonstratie: formule onbekend; y-as methode", 0 },
-    { "Demonstratie: formule onbekend; invul-methode", 10 },
-    { "Demonstratie: formule onbekend; schuifmethode", 60 },
-    { "Demonstratie: formule onbekend; twee punten bekend", 100 },
-    { "Demonstratie: formule onbekend; punt en loodlijn", 20 },
-    { "Demonstratie: lijnenbundel door vast punt", 0 },
-    { "Demonstratie: lijnenbundel met vaste richting", 10 },
+    { "Demonstratie: formule onbekend; y-as methode", modus::kYAs },
+    { "Demonstratie: formule onbekend; invul-methode", modus::kInvul },
+    { "Demonstratie: formule onbekend; schuifmethode", modus::kSchuif },
+    { "Demonstratie: formule onbekend; twee punten bekend", modus::kTweePunten },
+    { "Demonstratie: formule onbekend; punt en loodlijn", modus::kLoodlijn },
+    { "Demonstratie: lijnenbundel door vast punt", modus::kVastPunt },
+    { "Demonstratie: lijnenbundel met vaste richting", modus::kVasteRichting },
     { "Demonstratie: rc en hellingshoek", 0 },
 } };
 
@@ -51,7 +50,7 @@ TLijnScherm1::TLijnScherm1(TOmgeving& omgeving)
         auto* g = new QGroupBox(titel, ouder);
         g->setObjectName(QString::fromLatin1(naam));
         place(g, x, y, w, h);
-        setDesignFont(g, Font { QStringLiteral("Arial"), 15, true, false, kleur });
+        setDesignFont(g, Font { .pixelSize = 15, .bold = true, .colour = kleur });
         setTextColour(g, kleur);
         return g;
     };
@@ -60,7 +59,7 @@ TLijnScherm1::TLijnScherm1(TOmgeving& omgeving)
         auto* b = new QPushButton(tekst, ouder);
         b->setObjectName(QStringLiteral("Button%1").arg(nummer));
         place(b, x, y, w, 26);
-        setDesignFont(b, Font { QStringLiteral("Arial"), 15, false, false, kleur });
+        setDesignFont(b, Font { .pixelSize = 15, .colour = kleur });
         setTextColour(b, kleur);
         connect(b, &QPushButton::clicked, this, [this, nummer] { ButtonClick(nummer); });
         Buttons[size_t(nummer - 1)] = b;

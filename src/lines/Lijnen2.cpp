@@ -3,15 +3,12 @@
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
-const QColor kRood { 255, 0, 0 };
-const QColor kGroen { 0, 128, 0 };
 
 struct ThemaRegel {
     const char* caption;
@@ -66,25 +63,24 @@ TLijnScherm2::TLijnScherm2(TOmgeving& omgeving)
 
 void TLijnScherm2::bouwThemaBoxen()
 {
-    const QString arial = QStringLiteral("Arial");
     GegevenKop = new QLabel(QStringLiteral("Gegeven:"), KeuzeBox);
     GegevenKop->setObjectName(QStringLiteral("GegevenKop"));
     place(GegevenKop, kBoxLinks, kKopY, 120, kRijHoogte);
-    setDesignFont(GegevenKop, Font { arial, 15, true, false, kBlauw });
+    setDesignFont(GegevenKop, Font { .pixelSize = 15, .bold = true, .colour = kBlauw });
     GevraagdKop = new QLabel(QStringLiteral("Gevraagd:"), KeuzeBox);
     GevraagdKop->setObjectName(QStringLiteral("GevraagdKop"));
     place(GevraagdKop, kVraagLinks, kKopY, kVraagBreedte, kRijHoogte);
-    setDesignFont(GevraagdKop, Font { arial, 15, true, false, kRood });
+    setDesignFont(GevraagdKop, Font { .pixelSize = 15, .bold = true, .colour = kRood });
 
     for (int t = 1; t <= kAantalThemas; ++t) {
         const int y = kEersteRij + (t - 1) * kRijStap;
         QCheckBox* box = MaakThemaBox(
             t, QString::fromUtf8(kThemas[t - 1].caption), kBoxLinks, y, kBoxBreedte, kRijHoogte);
-        setDesignFont(box, Font { arial, 15, false, false, kBlauw });
+        setDesignFont(box, Font { .pixelSize = 15, .colour = kBlauw });
         auto* vraag = new QLabel(QString::fromUtf8(kThemas[t - 1].gevraagd), KeuzeBox);
         vraag->setObjectName(QStringLiteral("GevraagdLabel%1").arg(t));
         place(vraag, kVraagLinks, y, kVraagBreedte, kRijHoogte);
-        setDesignFont(vraag, Font { arial, 15, false, false, kRood });
+        setDesignFont(vraag, Font { .pixelSize = 15, .colour = kRood });
         GevraagdLabels.push_back(vraag);
     }
 }

@@ -11,14 +11,12 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 constexpr int kRijen = 9;
 constexpr int kGrid = 1; // grid line width
 constexpr int kEersteX = -10;
 constexpr int kLaatsteX = 10;
-const QColor kGridKleur { 128, 128, 128 };
+const QColor kGridKleur = kGrijs;
 } // namespace
 
 TLijnDemo1::TLijnDemo1(TOmgeving& omgeving)
@@ -26,7 +24,7 @@ TLijnDemo1::TLijnDemo1(TOmgeving& omgeving)
 {
     setObjectName(QStringLiteral("LijnDemo1"));
     setFormHint(QStringLiteral("Vul waarden voor a en b in!|Vul waarden voor a en b in!"));
-    const Font gewoon { QStringLiteral("Arial"), 17 };
+    const Font gewoon { .pixelSize = 17 };
 
     auto label = [&](const char* naam, const QString& tekst, int x, int y, int w, int h, const Font& f) {
         auto* l = new QLabel(tekst, this);
@@ -37,9 +35,9 @@ TLijnDemo1::TLijnDemo1(TOmgeving& omgeving)
         return l;
     };
     Label2 = label(
-        "Label2", QStringLiteral("y = a x + b"), 10, 8, 200, 30, Font { QStringLiteral("Arial"), 23, true });
+        "Label2", QStringLiteral("y = a x + b"), 10, 8, 200, 30, Font { .pixelSize = 23, .bold = true });
     Label1 = label("Label1", QStringLiteral("Kies zelf de waarden voor a en b."), 10, 40, 200, 44,
-        Font { QStringLiteral("Arial"), 17, true, false, kRood });
+        Font { .pixelSize = 17, .bold = true, .colour = kRood });
     Label1->setWordWrap(true);
     Labela = label("Labela", QStringLiteral("a:"), 14, 92, 24, 26, gewoon);
     Labelb = label("Labelb", QStringLiteral("b:"), 14, 124, 24, 26, gewoon);
@@ -63,7 +61,7 @@ TLijnDemo1::TLijnDemo1(TOmgeving& omgeving)
     TekenButton = new QPushButton(QStringLiteral("&Teken de lijn !"), this);
     TekenButton->setObjectName(QStringLiteral("TekenButton"));
     place(TekenButton, 10, 158, 200, 31);
-    setDesignFont(TekenButton, Font { QStringLiteral("Arial"), 17, true });
+    setDesignFont(TekenButton, Font { .pixelSize = 17, .bold = true });
     setHint(TekenButton, QStringLiteral("Druk hier om de lijn te tekenen|Druk hier om de lijn te tekenen!"));
     TekenButton->setAutoDefault(true);
     connect(TekenButton, &QPushButton::clicked, this, [this] { TekenButtonClick(); });

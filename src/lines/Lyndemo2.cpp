@@ -5,6 +5,7 @@
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "screens/Gedeeld.h"
+#include "screens/Modi.h"
 #include "screens/Navigatie.h"
 #include "screens/Startgegevens.h"
 
@@ -14,8 +15,6 @@
 #include <cmath>
 
 namespace tessar {
-
-using namespace lijndemo;
 
 namespace {
 const QString kCoordinaatHint
@@ -35,7 +34,7 @@ TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
     TekstBox = new PaintBox(this);
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
     place(TekstBox, 5, 5, 220, 349);
-    setDesignFont(TekstBox, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(TekstBox, Font { .pixelSize = 17 });
 
     GrafiekBox = new PaintBox(this);
     GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
@@ -44,7 +43,7 @@ TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
     DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
     DrukToets->setObjectName(QStringLiteral("DrukToets"));
     place(DrukToets, 5, 362, 215, 31);
-    setDesignFont(DrukToets, Font { QStringLiteral("Arial"), 17, true });
+    setDesignFont(DrukToets, Font { .pixelSize = 17, .bold = true });
     DrukToets->setAutoDefault(true);
     connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
 
@@ -56,7 +55,7 @@ TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
 
     // The text font: the box's font, smaller until the widest line fits.
     QFont f = TekstBox->font();
-    tekstFont_ = Font { f.family(), f.pixelSize(), false, false, kZwart };
+    tekstFont_ = Font { .name = f.family(), .pixelSize = f.pixelSize(), .colour = kZwart };
     Bitmap meten(1, 1);
     meten.font = tekstFont_;
     while (meten.textWidth(kBreedsteRegel) + 2 > TekstBox->width() && meten.font.pixelSize > 6)
@@ -74,7 +73,7 @@ void TLijnDemo2::BouwInvoer()
     InputBox1 = new QGroupBox(this);
     InputBox1->setObjectName(QStringLiteral("InputBox1"));
     place(InputBox1, 5, 5, 215, 78);
-    const Font veldFont { QStringLiteral("Arial"), 17 };
+    const Font veldFont { .pixelSize = 17 };
 
     auto label = [&](const char* naam, const QString& tekst, int x, int y, int w) {
         auto* l = new QLabel(tekst, InputBox1);
@@ -95,7 +94,7 @@ void TLijnDemo2::BouwInvoer()
     BLabel = label("BLabel", QStringLiteral("B (          ,          )"), 8, 44, 200);
     RCLabel = label("RCLabel", QStringLiteral("RC"), 8, 44, 34);
     LoodlijnLabel = label("LoodlijnLabel", QStringLiteral("loodlijn"), 134, 44, 78);
-    setDesignFont(LoodlijnLabel, Font { QStringLiteral("Arial"), 17, true, false, kRood });
+    setDesignFont(LoodlijnLabel, Font { .pixelSize = 17, .bold = true, .colour = kRood });
     setTextColour(LoodlijnLabel, kRood);
     AxEdit = veld("AxEdit", kCoordinaatHint);
     AyEdit = veld("AyEdit", kCoordinaatHint);
@@ -136,17 +135,20 @@ void TLijnDemo2::PlaatsInvoerVelden()
     }
 }
 
-int TLijnDemo2::HelpContext() const { return Navigatie.Scherm(SchermId::LijnScherm1).Tag == 5 ? 3 : 2; }
+int TLijnDemo2::HelpContext() const
+{
+    return Navigatie.Scherm(SchermId::LijnScherm1).Tag == modus::kKeuzeTweePunten ? 3 : 2;
+}
 
 TLijnDemo2::Methode TLijnDemo2::HuidigeMethode() const
 {
-    if (Tag >= 100)
+    if (Tag >= modus::kTweePunten)
         return Methode::TweePunten;
-    if (Tag >= 60)
+    if (Tag >= modus::kSchuif)
         return Methode::Schuif;
-    if (Tag >= 20)
+    if (Tag >= modus::kLoodlijn)
         return Methode::Loodlijn;
-    if (Tag >= 10)
+    if (Tag >= modus::kInvul)
         return Methode::Invul;
     return Methode::YAs;
 }
@@ -164,8 +166,8 @@ void TLijnDemo2::FormActivate()
     Focus(DrukToets);
     ResetWaarden();
 
-    LoodlijnLabel->setVisible(Tag >= 20 && Tag <= 50);
-    const bool tweePunten = Tag >= 100;
+    LoodlijnLabel->setVisible(Tag >= modus::kLoodlijn && Tag <= 50);
+    const bool tweePunten = Tag >= modus::kTweePunten;
     BLabel->setVisible(tweePunten);
     BxEdit->setVisible(tweePunten);
     ByEdit->setVisible(tweePunten);
@@ -558,7 +560,7 @@ Edit* TLijnDemo2::VolgendVeld(Edit* veld) const
     if (veld == AxEdit)
         return AyEdit;
     if (veld == AyEdit)
-        return Tag >= 100 ? BxEdit : RcEdit;
+        return Tag >= modus::kTweePunten ? BxEdit : RcEdit;
     if (veld == BxEdit)
         return ByEdit;
     return AxEdit;

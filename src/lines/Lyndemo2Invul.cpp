@@ -3,8 +3,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 void TLijnDemo2::Stap21()
 {
     Schrijf(QStringLiteral("We beginnen met:"), kZwart);

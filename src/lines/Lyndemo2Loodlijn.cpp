@@ -8,8 +8,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 // Radius of the circle through A (7,3) and B (-3,7) about the origin.
 constexpr double kStraal = 7.62;

@@ -6,8 +6,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 QString HaakjeX(int32_t ax)
 {

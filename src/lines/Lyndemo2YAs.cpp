@@ -10,8 +10,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 void TLijnDemo2::Stap11()
 {
     Schrijf(QStringLiteral("Hoe hoog snijdt m de y-as ?"), kZwart);

@@ -15,8 +15,6 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 const QString kPuntHint = QStringLiteral("Gehele waarde van -10 t/m 10|Vul hele waarde van -10 t/m 10 in.");
 const QString kRcHint
@@ -35,8 +33,8 @@ TLijnDemo4::TLijnDemo4(TOmgeving& omgeving)
     : TopicScherm(omgeving, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
 {
     setObjectName(QStringLiteral("LijnDemo4"));
-    const Font gewoon { QStringLiteral("Arial"), 17 };
-    const Font vet { QStringLiteral("Arial"), 17, true };
+    const Font gewoon { .pixelSize = 17 };
+    const Font vet { .pixelSize = 17, .bold = true };
 
     TekstBox = new PaintBox(this);
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
@@ -96,7 +94,7 @@ TLijnDemo4::TLijnDemo4(TOmgeving& omgeving)
     auto keuze = [&](const char* naam) {
         auto* g = new QGroupBox(QStringLiteral("Maak een keuze"), this);
         g->setObjectName(QString::fromLatin1(naam));
-        setDesignFont(g, Font { QStringLiteral("Arial"), 17, true, false, kRood });
+        setDesignFont(g, Font { .pixelSize = 17, .bold = true, .colour = kRood });
         setTextColour(g, kRood);
         return g;
     };
@@ -162,7 +160,7 @@ Edit* TLijnDemo4::PuntVeld(QWidget* ouder, const char* naam, int32_t* waarde)
     auto* e = new Edit(ouder);
     e->setObjectName(QString::fromLatin1(naam));
     place(e, 40, 5, 50, 26);
-    setDesignFont(e, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(e, Font { .pixelSize = 17 });
     setHint(e, kPuntHint);
     MaakCoordinaatVeld(
         *this, e, [this, e, waarde](QWidget* volgende) { return PuntExit(e, *waarde, volgende); });
@@ -177,7 +175,7 @@ Edit* TLijnDemo4::RcVeld(QWidget* ouder, const char* naam)
 {
     auto* e = new Edit(ouder);
     e->setObjectName(QString::fromLatin1(naam));
-    setDesignFont(e, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(e, Font { .pixelSize = 17 });
     setHint(e, kRcHint);
     MaakGetalVeld(*this, e, [this, e](QWidget* volgende) { return RcExit(e, volgende); });
     setEnterHandler(e, [this, e] {

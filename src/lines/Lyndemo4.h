@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lines/DemoHulp.h"
+#include "screens/Modi.h"
 #include "screens/TopicScherm.h"
 
 #include <QGroupBox>
@@ -59,7 +60,7 @@ protected:
     int HelpContext() const override { return 4; }
 
 private:
-    bool VastPunt() const { return Tag < 10; }
+    bool VastPunt() const { return Tag < modus::kVasteRichting; }
     void VoerStapUit(int stap);
     void Stap0();
     void Stap1();

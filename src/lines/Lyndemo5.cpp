@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 #include <QFileInfo>
@@ -16,12 +17,9 @@
 
 namespace tessar {
 
-using namespace lijndemo;
-
 namespace {
 
 const QString kSchermHint = QStringLiteral("Druk ENTER voor vervolg|Druk ENTER voor vervolg");
-const QColor kLimoen { 0, 255, 0 };
 
 // The "Tangens?" panel reacts to a click anywhere on it.
 class KlikPanel : public Panel {
@@ -48,7 +46,7 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
     TekstBox = new PaintBox(this);
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
     place(TekstBox, 5, 4, 225, 400);
-    setDesignFont(TekstBox, Font { QStringLiteral("Arial"), 13 });
+    setDesignFont(TekstBox, Font { .pixelSize = 13 });
 
     GrafiekBox = new PaintBox(this);
     GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
@@ -66,11 +64,11 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
     auto* rcLabel = new QLabel(QStringLiteral("RC :"), RcInputPanel);
     rcLabel->setObjectName(QStringLiteral("RCInputLabel"));
     place(rcLabel, 8, 5, 46, 26);
-    setDesignFont(rcLabel, Font { QStringLiteral("Arial"), 20 });
+    setDesignFont(rcLabel, Font { .pixelSize = 20 });
     RCEdit = new Edit(RcInputPanel);
     RCEdit->setObjectName(QStringLiteral("RCEdit"));
     place(RCEdit, 58, 5, 110, 26);
-    setDesignFont(RCEdit, Font { QStringLiteral("Arial"), 17 });
+    setDesignFont(RCEdit, Font { .pixelSize = 17 });
     setHint(RCEdit, QStringLiteral("Voor de RC zijn breuken toegestaan|Voor de RC zijn breuken toegestaan!"));
     MaakGetalVeld(*this, RCEdit, [this](QWidget* volgende) { return RCEditExit(volgende); });
     setEnterHandler(RCEdit, [this] {
@@ -82,7 +80,7 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
     DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
     DrukToets->setObjectName(QStringLiteral("DrukToets"));
     place(DrukToets, 5, 370, 216, 31);
-    setDesignFont(DrukToets, Font { QStringLiteral("Arial"), 17, true });
+    setDesignFont(DrukToets, Font { .pixelSize = 17, .bold = true });
     DrukToets->setAutoDefault(true);
     connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
 
@@ -103,11 +101,10 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
         return l;
     };
     Label1 = label(
-        "Label1", QStringLiteral("Tangens?"), 3, Font { QStringLiteral("Arial"), 18, true, false, kBlauw });
-    Label2 = label(
-        "Label2", QStringLiteral("Hoe zat dat ook al weer?"), 27, Font { QStringLiteral("Arial"), 15 });
+        "Label1", QStringLiteral("Tangens?"), 3, Font { .pixelSize = 18, .bold = true, .colour = kBlauw });
+    Label2 = label("Label2", QStringLiteral("Hoe zat dat ook al weer?"), 27, Font { .pixelSize = 15 });
     Label3 = label("Label3", QStringLiteral("Klik dan hier!"), 50,
-        Font { QStringLiteral("Arial"), 17, true, false, kRood });
+        Font { .pixelSize = 17, .bold = true, .colour = kRood });
 
     BouwStatusBalk(20);
     PasSchermAan();

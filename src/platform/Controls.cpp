@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace tessar {
 
@@ -62,7 +63,32 @@ void Panel::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    p.drawText(captionRect(), Qt::AlignCenter, caption_);
+}
+
+QRect Panel::captionRect() const
+{
+    const QRect area = contentsRect();
+    const QFontMetrics fm(font());
+    const QSize size(fm.horizontalAdvance(caption_), fm.height());
+    const QRect centred = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, area);
+    int left = area.left();
+    int right = area.right();
+    bool covered = false;
+    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRect g = child->geometry();
+        if (!child->isVisibleTo(this) || g.bottom() < centred.top() || g.top() > centred.bottom())
+            continue;
+        covered = covered || g.intersects(centred);
+        if (g.center().x() < area.center().x())
+            left = std::max(left, g.right() + 1);
+        else
+            right = std::min(right, g.left() - 1);
+    }
+    if (!covered || right <= left)
+        return centred;
+    return QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size,
+        QRect(QPoint(left, area.top()), QPoint(right, area.bottom())));
 }
 
 PaintBox::PaintBox(QWidget* parent)

@@ -32,6 +32,9 @@ public:
     explicit Panel(QWidget* parent = nullptr);
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
+    // Where the caption is drawn: centred in the panel, or, where that would run under one of
+    // the panel's controls, centred in the free stretch between the controls beside it.
+    QRect captionRect() const;
     // Panels aligned to the bottom of their parent keep the full width there.
     bool alignBottom = false;
 

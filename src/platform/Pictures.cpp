@@ -1,5 +1,7 @@
 #include "platform/Pictures.h"
 
+#include "canvas/Bitmap.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -83,7 +85,7 @@ QImage helpGlyph()
     p.setPen(QPen(QColor(0, 0, 128), 3));
     p.setBrush(QColor(255, 255, 200));
     p.drawEllipse(QRectF(6, 6, 60, 60));
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kLettertype);
     f.setPixelSize(46);
     f.setBold(true);
     p.setFont(f);
@@ -149,7 +151,7 @@ QImage tangentPicture()
     p.drawRect(QRectF(208, 128, 12, 12));
     p.setPen(QPen(QColor(0, 160, 0), 2));
     p.drawArc(QRectF(-20, 100, 80, 80), 0, 29 * 16);
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kLettertype);
     f.setPixelSize(15);
     p.setFont(f);
     p.setPen(Qt::black);

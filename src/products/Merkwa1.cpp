@@ -124,7 +124,7 @@ void TProdScherm1::bouw()
     TekstBox = new PaintBox(this);
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
     place(TekstBox, 4, 4, 250, 400);
-    setDesignFont(TekstBox, Font { QStringLiteral("Arial"), 15 });
+    setDesignFont(TekstBox, Font { .pixelSize = 15 });
     TekstBox->setSource(&G.TekstBord);
 
     GrafiekBox = new PaintBox(this);
@@ -135,7 +135,7 @@ void TProdScherm1::bouw()
     TitelMemo = new QTextEdit(this);
     TitelMemo->setObjectName(QStringLiteral("TitelMemo"));
     place(TitelMemo, 5, 8, 221, 80);
-    setDesignFont(TitelMemo, Font { QStringLiteral("Arial"), 18, true, false, Rood });
+    setDesignFont(TitelMemo, Font { .pixelSize = 18, .bold = true, .colour = Rood });
     TitelMemo->setFrameStyle(QFrame::NoFrame);
     TitelMemo->setReadOnly(true);
     TitelMemo->setFocusPolicy(Qt::NoFocus);
@@ -161,7 +161,7 @@ void TProdScherm1::bouw()
     KeuzeBox = new QGroupBox(QStringLiteral("Kies een demonstratie"), this);
     KeuzeBox->setObjectName(QStringLiteral("KeuzeBox"));
     place(KeuzeBox, 5, 95, 221, 311);
-    setDesignFont(KeuzeBox, Font { QStringLiteral("Arial"), 17, true, false, Groen });
+    setDesignFont(KeuzeBox, Font { .pixelSize = 17, .bold = true, .colour = Groen });
 
     for (int i = 0; i < 6; ++i) {
         auto* panel = new KeuzePanel(KeuzeBox);
@@ -170,14 +170,14 @@ void TProdScherm1::bouw()
         panel->setLineWidth(3);
         panel->setCursor(Qt::PointingHandCursor);
         place(panel, 5, 24 + 47 * i, 211, 41);
-        setDesignFont(panel, Font { QStringLiteral("Arial"), 15, false, false, Blauw });
+        setDesignFont(panel, Font { .pixelSize = 15, .colour = Blauw });
         const auto maakLabel = [&](const char* naam, const char16_t* tekst, int x, int w) {
             auto* l = new ClickLabel(panel);
             l->setObjectName(QStringLiteral("Panel%1%2").arg(i + 1).arg(QLatin1String(naam)));
             l->setText(QString::fromUtf16(tekst));
             l->setAttribute(Qt::WA_TranslucentBackground);
             place(l, x, 10, w, 21);
-            setDesignFont(l, Font { QStringLiteral("Arial"), 15, false, false, Blauw });
+            setDesignFont(l, Font { .pixelSize = 15, .colour = Blauw });
             l->onClick = [this, i] { PanelClick(i + 1); };
             return l;
         };
@@ -196,7 +196,7 @@ void TProdScherm1::bouw()
     ContinueButton = new QPushButton(QStringLiteral("&Doorgaan"), this);
     ContinueButton->setObjectName(QStringLiteral("ContinueButton"));
     place(ContinueButton, 216, 360, 200, 41);
-    setDesignFont(ContinueButton, Font { QStringLiteral("Arial"), 20 });
+    setDesignFont(ContinueButton, Font { .pixelSize = 20 });
     setHint(ContinueButton, QStringLiteral("|Druk op  'Doorgaan' "));
     connect(ContinueButton, &QPushButton::clicked, this, [this] { ContinueButtonClick(); });
     ContinueButton->hide();

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QColor>
+#include "screens/Kleuren.h"
 
 namespace tessar::merkwa1 {
 
-// The colours of the area demonstration.
-inline const QColor Rood(255, 0, 0);
-inline const QColor Blauw(0, 0, 255);
-inline const QColor Groen(0, 128, 0);
-inline const QColor Paars(128, 0, 128);
-inline const QColor Geel(255, 255, 0);
-inline const QColor Zwart(0, 0, 0);
-inline const QColor Wit(255, 255, 255);
+// The colours of the area demonstration, from the palette.
+inline const QColor& Rood = kRood;
+inline const QColor& Blauw = kBlauw;
+inline const QColor& Groen = kGroen;
+inline const QColor& Paars = kPaars;
+inline const QColor& Geel = kGeel;
+inline const QColor& Zwart = kZwart;
+inline const QColor& Wit = kWit;
 
 } // namespace tessar::merkwa1

@@ -3,6 +3,7 @@
 #include "platform/Hints.h"
 #include "products/ProdOpgaven.h"
 #include "screens/Gedeeld.h"
+#include "screens/Modi.h"
 
 #include <QFrame>
 
@@ -13,8 +14,8 @@ namespace {
 TSessieInstellingen ProdInstellingen()
 {
     TSessieInstellingen s;
-    s.OefenTag = 0;
-    s.TestTag = 10;
+    s.OefenTag = modus::kOefenen;
+    s.TestTag = modus::kTest;
     s.DemoTag = -1;
     s.AantalThemas = 6;
     s.MinimumOefen = 1;
@@ -81,18 +82,17 @@ TProdScherm2::TProdScherm2(TOmgeving& omgeving)
 
 void TProdScherm2::BouwKeuzeBox()
 {
-    const QString arial = QStringLiteral("Arial");
     const QColor blauw(0, 0, 255);
     const QColor rood(255, 0, 0);
 
     Label12 = new QLabel(QStringLiteral("Gegeven:"), KeuzeBox);
     Label12->setObjectName(QStringLiteral("Label12"));
     place(Label12, 12, kKopY, 150, 24);
-    setDesignFont(Label12, Font { arial, 20, true, false, blauw });
+    setDesignFont(Label12, Font { .pixelSize = 20, .bold = true, .colour = blauw });
     Label13 = new QLabel(QStringLiteral("Gevraagd:"), KeuzeBox);
     Label13->setObjectName(QStringLiteral("Label13"));
     place(Label13, 294, kKopY, 102, 24);
-    setDesignFont(Label13, Font { arial, 20, true, false, rood });
+    setDesignFont(Label13, Font { .pixelSize = 20, .bold = true, .colour = rood });
     Label13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* streep = new QFrame(KeuzeBox);
@@ -110,18 +110,18 @@ void TProdScherm2::BouwKeuzeBox()
         const int tag = i + 1;
         const int y = kEersteRij + i * kRijHoogte;
         QCheckBox* box = MaakThemaBox(tag, QString::fromUtf8(kThemas[i].caption), 10, y, 330, 24);
-        setDesignFont(box, Font { arial, 17, false, false, blauw });
+        setDesignFont(box, Font { .pixelSize = 17, .colour = blauw });
 
         auto* vorm = new QLabel(QString::fromUtf8(kThemas[i].vorm), KeuzeBox);
         vorm->setObjectName(QStringLiteral("VormLabel%1").arg(tag));
         place(vorm, 30, y + 24, 312, 20);
-        setDesignFont(vorm, Font { arial, 16, false, false, rood });
+        setDesignFont(vorm, Font { .pixelSize = 16, .colour = rood });
         VormLabels.push_back(vorm);
 
         auto* gevraagd = new QLabel(QString::fromUtf8(kThemas[i].gevraagd), KeuzeBox);
         gevraagd->setObjectName(QStringLiteral("GevraagdLabel%1").arg(tag));
         place(gevraagd, kRechterKolom, y + 2, 40, 22);
-        setDesignFont(gevraagd, Font { arial, 18, false, false, rood });
+        setDesignFont(gevraagd, Font { .pixelSize = 18, .colour = rood });
         gevraagd->setAlignment(Qt::AlignCenter);
         GevraagdLabels.push_back(gevraagd);
     }

@@ -1,5 +1,7 @@
 #include "results/Stijl.h"
 
+#include "canvas/Bitmap.h"
+
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -11,7 +13,7 @@ namespace tessar {
 
 QFont Letter(int ontwerpPixels, double schaal, bool vet)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kLettertype);
     f.setPixelSize(std::max(1, int(std::nearbyint(ontwerpPixels * schaal))));
     f.setBold(vet);
     return f;
@@ -37,7 +39,7 @@ void PasInScherm(QWidget* venster, QSize gewenst)
 
 QFont BladLetter()
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kLettertype);
     f.setPointSizeF(10.5);
     return f;
 }

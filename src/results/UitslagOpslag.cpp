@@ -1,7 +1,5 @@
 #include "results/UitslagOpslag.h"
 
-#include "platform/Messages.h"
-
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -168,6 +166,22 @@ QByteArray Png(const QImage& beeld)
     return data;
 }
 
+// Why a file cannot be used, in words for the user (SQLite's own text for the rare rest).
+QString Reden(const QSqlError& fout)
+{
+    switch (fout.nativeErrorCode().toInt()) {
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("alleen te lezen");
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("geen leesbaar uitslagenbestand");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("kan niet worden geopend");
+    default:
+        return fout.text();
+    }
+}
+
 // Moves the file (and the journal files that belong to it) aside; returns the new name.
 std::optional<QString> ZetOpzij(const QString& pad)
 {
@@ -227,33 +241,33 @@ TUitslagOpslag::TUitslagOpslag(const QString& pad)
         return;
     const QString plek = QDir::toNativeSeparators(pad_);
     if (eerste == Poging::Nieuwer) {
-        showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+        melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
             QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.")
-                .arg(plek));
+                .arg(plek) };
         return;
     }
     const std::optional<QString> doel = ZetOpzij(pad_);
     if (!doel) {
         fout_ = waarom;
-        showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+        melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
             QStringLiteral(
                 "Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden gezet.")
-                .arg(plek, waarom));
+                .arg(plek, waarom) };
         return;
     }
     opzij_ = *doel;
     const QString opzij = QDir::toNativeSeparators(opzij_);
     if (probeer(waarom) == Poging::Gelukt) {
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Het uitslagenbestand was onbruikbaar; er is een nieuw gemaakt."),
-            QStringLiteral("Het oude bestand (%1) staat nu in %2.").arg(waarom, opzij));
+        melding_
+            = TMelding { QStringLiteral("Het uitslagenbestand was onbruikbaar; er is een nieuw gemaakt."),
+                  QStringLiteral("Het oude bestand (%1) staat nu in %2.").arg(waarom, opzij) };
         return;
     }
     fout_ = waarom;
-    showMessage(nullptr, MessageKind::Warning, QStringLiteral("Uitslagen worden deze keer niet bewaard."),
+    melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
         QStringLiteral("Het uitslagenbestand was onbruikbaar en staat nu in %1; een nieuw bestand kan niet "
                        "worden gemaakt (%2).")
-            .arg(opzij, waarom));
+            .arg(opzij, waarom) };
 }
 
 TUitslagOpslag::~TUitslagOpslag() { sluit(); }
@@ -275,7 +289,7 @@ bool TUitslagOpslag::exec(const QString& sql)
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     if (q.exec(sql))
         return true;
-    fout_ = q.lastError().text();
+    fout_ = Reden(q.lastError());
     return false;
 }
 
@@ -283,7 +297,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
 {
     sluit();
     if (QFileInfo(pad_).isDir()) {
-        waarom = QStringLiteral("het is een map");
+        waarom = QStringLiteral("een map in plaats van een bestand");
         return Poging::Onbruikbaar;
     }
     {
@@ -291,7 +305,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
         db.setDatabaseName(pad_);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWachtMs));
         if (!db.open()) {
-            waarom = db.lastError().text();
+            waarom = Reden(db.lastError());
             sluit();
             return Poging::Onbruikbaar;
         }
@@ -299,7 +313,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     // Reading the version reads the file's header: a file that is no database fails here.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        waarom = q.lastError().text();
+        waarom = Reden(q.lastError());
         sluit();
         return Poging::Onbruikbaar;
     }

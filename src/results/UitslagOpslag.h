@@ -10,6 +10,12 @@
 
 namespace tessar {
 
+// What the user must hear about the opening of the file: a message and its details.
+struct TMelding {
+    QString Tekst;
+    QString Uitleg;
+};
+
 // A session as the results keep it: who, what, when and the totals.
 struct TSessieRij {
     qint64 Id = 0;
@@ -33,8 +39,8 @@ struct TSessieUitslag {
 };
 
 // The results database: one SQLite file, written one transaction per booked item. A file that
-// cannot be used is moved aside (with a message saying where it went) and a new one is made;
-// where even that fails, the store stays closed and the program goes on without it.
+// cannot be used is moved aside (with a message, Melding, saying where it went) and a new one is
+// made; where even that fails, the store stays closed and the program goes on without it.
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
@@ -54,6 +60,8 @@ public:
     QString OpzijGezet() const { return opzij_; }
     // The last error, for reports.
     QString Fout() const { return fout_; }
+    // What happened at opening when the file could not be used as it was (empty otherwise).
+    const TMelding& Melding() const { return melding_; }
 
     // Writes one finished item, its attempts and the session's new totals in one transaction;
     // the session's row is made with its first item (sessieId 0), and its id returned.
@@ -81,6 +89,7 @@ private:
     QString verbinding_;
     QString opzij_;
     mutable QString fout_;
+    TMelding melding_;
     bool open_ = false;
 };
 

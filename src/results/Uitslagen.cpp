@@ -74,6 +74,15 @@ TUitslagBlad* TUitslagen::Blad() const { return blad_.data(); }
 
 TGeschiedenis* TUitslagen::Geschiedenis() const { return geschiedenis_.data(); }
 
+void TUitslagen::MeldOpening(QWidget* ouder)
+{
+    const TMelding& m = opslag_.Melding();
+    if (!m.Tekst.isEmpty() && !openingGemeld_) {
+        openingGemeld_ = true;
+        showMessage(ouder, MessageKind::Warning, m.Tekst, m.Uitleg);
+    }
+}
+
 void TUitslagen::VoorTest(QWidget* ouder)
 {
     testVoorBlad_ = 0;

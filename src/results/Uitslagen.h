@@ -60,6 +60,8 @@ public:
     const TLeerling& Leerling() const { return leerling_; }
     void ZetLeerling(const TLeerling& leerling) { leerling_ = leerling; }
 
+    // Tells the user, once, what happened to a results file that could not be used.
+    void MeldOpening(QWidget* ouder);
     // Before a test starts: the first time in the run, the pupil is asked for a name.
     void VoorTest(QWidget* ouder);
     // After a test screen has closed: the sheet of the test session that ended there, if it
@@ -90,6 +92,7 @@ private:
     TUitslagOpslag opslag_;
     TLeerling leerling_;
     bool naamGevraagd_ = false;
+    bool openingGemeld_ = false;
     TSessieRij sessie_;
     qint64 sessieId_ = 0;
     bool sessieLoopt_ = false;

@@ -64,11 +64,11 @@ void TekenNiveau(TGedeeld& g, RadioGroup* groep, GlyphButton* knop)
     g.vlak.WisVlak(glyph, KnopKleur);
     glyph.font = g.TekstBord.font;
     glyph.font.bold = true;
-    glyph.font.colour = QColor(128, 0, 128);
+    glyph.font.colour = kPaars;
     glyph.brush.style = BrushStyle::Clear;
     const QString kop = QStringLiteral("NIVEAU");
     glyph.textOut((glyph.width() - glyph.textWidth(kop)) / 2, 1, kop);
-    glyph.font.colour = QColor(0, 0, 255);
+    glyph.font.colour = kBlauw;
     const QString woord = NiveauWoord(groep->itemCount(), gekozen);
     if (!woord.isEmpty())
         glyph.textOut((glyph.width() - glyph.textWidth(woord)) / 2, int(Round(1.25 * g.RegelHoogte)), woord);

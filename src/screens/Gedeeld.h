@@ -3,6 +3,7 @@
 #include "canvas/Bitmap.h"
 #include "math/drawing/LynAddIn.h"
 #include "math/kernel/Wiskhulp.h"
+#include "screens/Kleuren.h"
 
 #include <QColor>
 #include <QString>
@@ -22,9 +23,6 @@ inline const QString kUitlegGetal = QStringLiteral(
 inline const QString kUitlegGeheel = QStringLiteral("Typ een geheel getal, zoals 12 of -5.");
 inline const QString kUitlegCoordinaat
     = QStringLiteral("Typ een geheel getal van -10 tot en met 10, zoals -3.");
-
-// The colour of button faces and of cleared boards: silver.
-inline const QColor KnopKleur { 192, 192, 192 };
 
 // The state every screen shares: display figures, the two boards and their writing position,
 // the feedback pictures, the coordinate plane, the random source and the session variables.

@@ -1,22 +1,22 @@
 #include "screens/Startgegevens.h"
 
 #include "math/kernel/Wiskhulp.h"
+#include "screens/Kleuren.h"
 
 namespace tessar {
 
 Bitmap MaakKiesDemoSticker(const TStartgegevens& start)
 {
-    const QColor rood(255, 0, 0);
     const int w = int(Round(120 * start.Schaal));
     const int h = int(Round(50 * start.Schaal));
     Bitmap sticker(w, h);
     Vlak vlak = start.vlak;
-    vlak.WisVlak(sticker, QColor(Qt::yellow));
+    vlak.WisVlak(sticker, kGeel);
 
     // From the design size of the chooser's buttons up to the largest that fits.
-    sticker.font = Font { QStringLiteral("Arial"), 15, false, false, rood };
+    sticker.font = Font { .pixelSize = 15, .colour = kRood };
     sticker.brush.style = BrushStyle::Clear;
-    sticker.pen = Pen { rood, int(Round(2 * start.Schaal)) };
+    sticker.pen = Pen { kRood, int(Round(2 * start.Schaal)) };
     sticker.rectangle(0, 0, w, h);
 
     // The largest bold font in which the longest line still leaves a margin on both sides.

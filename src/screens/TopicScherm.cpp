@@ -15,7 +15,7 @@ TopicScherm::TopicScherm(TOmgeving& omgeving, const QString& caption)
 {
     setDesktop(Start.BureaubladHoek, Start.VensterRand);
     setWindowTitle(caption);
-    setDesignFont(this, Font { QStringLiteral("Arial"), 13 });
+    setDesignFont(this, Font { .pixelSize = 13 });
 }
 
 void TopicScherm::BouwStatusBalk(int fontPixels)
@@ -24,13 +24,13 @@ void TopicScherm::BouwStatusBalk(int fontPixels)
     StatusBalk->setObjectName(QStringLiteral("StatusBalk"));
     StatusBalk->alignBottom = true;
     place(StatusBalk, 0, 448 - 40, 632, 40);
-    setDesignFont(StatusBalk, Font { QStringLiteral("Arial"), fontPixels, false, true });
+    setDesignFont(StatusBalk, Font { .pixelSize = fontPixels, .italic = true });
     setStatusBar(StatusBalk);
 
     Eind = new QPushButton(QStringLiteral("&Einde"), StatusBalk);
     Eind->setObjectName(QStringLiteral("Eind"));
     place(Eind, 8, 6, 90, 28);
-    setDesignFont(Eind, Font { QStringLiteral("Arial"), 15, true });
+    setDesignFont(Eind, Font { .pixelSize = 15, .bold = true });
     connect(Eind, &QPushButton::clicked, this, [this] { EindClick(); });
 
     HelpButton = new GlyphButton(StatusBalk);

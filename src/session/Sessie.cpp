@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "screens/Gedeeld.h"
+#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 #include <QPainter>
@@ -15,12 +16,6 @@
 namespace tessar {
 
 namespace {
-
-const QColor kBlauw { 0, 0, 255 };
-const QColor kZwart { 0, 0, 0 };
-const QColor kGroen { 0, 128, 0 };
-const QColor kPaars { 128, 0, 128 };
-const QColor kKastanje { 128, 0, 0 };
 
 const QString kDoorgaanHint = QStringLiteral("|Druk op  'Doorgaan'  of  'Einde'");
 
@@ -74,12 +69,11 @@ TSessieScherm::TSessieScherm(
 
 void TSessieScherm::BouwSessie()
 {
-    const QString arial = QStringLiteral("Arial");
 
     TekstBox = new PaintBox(this);
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
     place(TekstBox, 5, 5, 220, 349);
-    setDesignFont(TekstBox, Font { arial, 15 });
+    setDesignFont(TekstBox, Font { .pixelSize = 15 });
     TekstBox->setAccessibleName(QStringLiteral("Tekst"));
 
     GrafiekBox = new PaintBox(this);
@@ -90,14 +84,14 @@ void TSessieScherm::BouwSessie()
     KeuzeBox = new QGroupBox(this);
     KeuzeBox->setObjectName(QStringLiteral("KeuzeBox"));
     place(KeuzeBox, 230, 5, 401, 401);
-    setDesignFont(KeuzeBox, Font { arial, 20, true, false, kGroen });
+    setDesignFont(KeuzeBox, Font { .pixelSize = 20, .bold = true, .colour = kGroen });
     setHint(KeuzeBox, QStringLiteral("Kies een thema|Kies een thema"));
     KeuzeBox->setAutoFillBackground(true);
 
     ContinueButton = new QPushButton(QStringLiteral("&Doorgaan"), this);
     ContinueButton->setObjectName(QStringLiteral("ContinueButton"));
     place(ContinueButton, 5, 5, 221, 31);
-    setDesignFont(ContinueButton, Font { arial, 20, true });
+    setDesignFont(ContinueButton, Font { .pixelSize = 20, .bold = true });
     setHint(ContinueButton, QStringLiteral("Nieuwe opgave|Druk op  'Doorgaan'  of  'Einde'"));
     ContinueButton->hide();
     connect(ContinueButton, &QPushButton::clicked, this, [this] { ContinueButtonClick(); });
@@ -109,11 +103,11 @@ void TSessieScherm::BouwSessie()
     InvoerLabel = new QLabel(InvoerPanel);
     InvoerLabel->setObjectName(QStringLiteral("InvoerLabel"));
     place(InvoerLabel, 4, 9, 101, 22);
-    setDesignFont(InvoerLabel, Font { arial, 18 });
+    setDesignFont(InvoerLabel, Font { .pixelSize = 18 });
     InvoerVeld = new Edit(InvoerPanel);
     InvoerVeld->setObjectName(QStringLiteral("InvoerVeld"));
     place(InvoerVeld, 107, 8, 70, 24);
-    setDesignFont(InvoerVeld, Font { arial, 17 });
+    setDesignFont(InvoerVeld, Font { .pixelSize = 17 });
     setHint(InvoerVeld, S.VeldHint);
     linkLabel(InvoerLabel, InvoerVeld);
     InvoerVeld->onKeyPress = [this](QChar c) { return InvoerVeldKeyPress(c); };
@@ -135,7 +129,7 @@ void TSessieScherm::BouwSessie()
     Label18->setObjectName(QStringLiteral("Label18"));
     Label18->setWordWrap(true);
     place(Label18, 4, 2, 172, 36);
-    setDesignFont(Label18, Font { arial, 13, false, false, kKastanje });
+    setDesignFont(Label18, Font { .pixelSize = 13, .colour = kKastanje });
     InfoImage = new ImageBox(GebruikPanel);
     InfoImage->setObjectName(QStringLiteral("InfoImage"));
     place(InfoImage, 180, 4, 36, 32);
@@ -156,12 +150,12 @@ void TSessieScherm::BouwSessie()
     ScoreTextLabel->setObjectName(QStringLiteral("ScoreTextLabel"));
     ScoreTextLabel->setAlignment(Qt::AlignCenter);
     place(ScoreTextLabel, 76, 4, 90, 22);
-    setDesignFont(ScoreTextLabel, Font { arial, 18, false, false, kGroen });
+    setDesignFont(ScoreTextLabel, Font { .pixelSize = 18, .colour = kGroen });
     ScoreLabel = new QLabel(QStringLiteral("999 uit 999"), ScorePanel);
     ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
     ScoreLabel->setAlignment(Qt::AlignCenter);
     place(ScoreLabel, 76, 28, 90, 22);
-    setDesignFont(ScoreLabel, Font { arial, 17 });
+    setDesignFont(ScoreLabel, Font { .pixelSize = 17 });
     KopImage = new ImageBox(ScorePanel);
     KopImage->setObjectName(QStringLiteral("KopImage"));
     place(KopImage, 168, 3, 49, 49);
@@ -172,7 +166,7 @@ void TSessieScherm::BouwSessie()
     NivoBox->setTitle(QStringLiteral("Kies het niveau"));
     place(NivoBox, 5, 285, 221, 121);
     NivoBox->setAutoFillBackground(true);
-    setDesignFont(NivoBox, Font { arial, 17, true, false, kPaars });
+    setDesignFont(NivoBox, Font { .pixelSize = 17, .bold = true, .colour = kPaars });
     NivoBox->setItems(S.NiveauItems);
     NivoBox->setItemIndex(0);
     setHint(NivoBox, QStringLiteral("|Klik het juiste niveau aan"));
@@ -184,7 +178,7 @@ void TSessieScherm::BouwSessie()
     StartButton = new TekstBovenKnop(QStringLiteral("&START"), this);
     StartButton->setObjectName(QStringLiteral("StartButton"));
     place(StartButton, 124, 305, 96, 95);
-    setDesignFont(StartButton, Font { arial, 20, true, false, kBlauw });
+    setDesignFont(StartButton, Font { .pixelSize = 20, .bold = true, .colour = kBlauw });
     setHint(StartButton, QStringLiteral("|Druk op Start om te beginnen"));
     StartButton->setIcon(QIcon(QPixmap::fromImage(artwork::startGlyph())));
     StartButton->setIconSize(artwork::startGlyph().size());

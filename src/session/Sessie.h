@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/Modi.h"
 #include "screens/TopicScherm.h"
 #include "session/ItemVerslag.h"
 
@@ -19,8 +20,8 @@ namespace tessar {
 struct TSessieInstellingen {
     QString Onderwerp = QStringLiteral("Rechte Lijnen"); // the topic, as the menu names its group
     // The screen's Tag values for its modes; a mode the screen lacks has -1.
-    int OefenTag = 0;
-    int TestTag = 10;
+    int OefenTag = modus::kOefenen;
+    int TestTag = modus::kTest;
     int DemoTag = -1;
 
     int AantalThemas = 15; // N: themes 1..N, the check boxes' Tags

@@ -53,6 +53,22 @@ TEST(Menu, ShowsItsCaptionAndHint)
     EXPECT_EQ(d.status(), QStringLiteral("Druk op één van de knoppen !"));
 }
 
+// The hint in the status bar is never under one of its buttons (Uitslagen stands right of it).
+TEST(Menu, StatusBarHintStaysClearOfItsButtons)
+{
+    for (const DisplayMetrics scherm :
+        { DisplayMetrics { 640, 480, 480 }, k1024TaakBalk, DisplayMetrics { 1920, 1080, 1050 } }) {
+        Driver d(scherm);
+        const Panel* balk = d.prog().TessarMain().statusBar();
+        ASSERT_NE(balk, nullptr);
+        const QRect tekst = balk->captionRect();
+        EXPECT_TRUE(balk->contentsRect().contains(tekst)) << scherm.width;
+        for (const QWidget* knop : balk->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_FALSE(knop->isVisible() && knop->geometry().intersects(tekst))
+                << qPrintable(knop->objectName()) << " at " << scherm.width;
+    }
+}
+
 struct Onderwerp {
     const char* knop;
     const char* scherm;

@@ -41,7 +41,7 @@ void verstoor(TGedeeld& g)
     g.vlak.ZetVenster(-50, 50, -30, 70);
     g.vlak.KleurNr = 5;
     for (Bitmap* bord : { &g.TekstBord, &g.GrafiekBord }) {
-        bord->font = Font { QStringLiteral("Arial"), 31, true, true, QColor(0, 128, 0) };
+        bord->font = Font { .pixelSize = 31, .bold = true, .italic = true, .colour = QColor(0, 128, 0) };
         bord->pen = Pen { QColor(255, 0, 255), 3 };
         bord->brush = Brush { QColor(0, 255, 255), BrushStyle::Clear };
     }

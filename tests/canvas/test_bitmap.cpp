@@ -18,7 +18,7 @@ Bitmap wit(int w, int h)
 TEST(TextLog, RecordsTextsAndForgetsWhatAFillCovers)
 {
     Bitmap b = wit(200, 100);
-    b.font = Font { QStringLiteral("Arial"), 15, true, false, Qt::blue };
+    b.font = Font { .pixelSize = 15, .bold = true, .colour = Qt::blue };
     b.brush.style = BrushStyle::Clear;
     b.textOut(10, 20, QStringLiteral("GOED"));
     b.textOut(100, 20, QStringLiteral("rechts"));

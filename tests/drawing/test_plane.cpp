@@ -19,7 +19,7 @@ Vlak venster(int xmin, int xmax, int ymin, int ymax)
 Bitmap bord(int w, int h)
 {
     Bitmap b(w, h);
-    b.font = Font { QStringLiteral("Arial"), 13 };
+    b.font = Font { .pixelSize = 13 };
     return b;
 }
 

@@ -21,7 +21,7 @@ protected:
     Zetwerk()
         : bord(300, 120)
     {
-        bord.font = Font { QStringLiteral("Arial"), 13 };
+        bord.font = Font { .pixelSize = 13 };
         bord.brush.style = BrushStyle::Clear;
     }
 

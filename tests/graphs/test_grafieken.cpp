@@ -22,7 +22,7 @@ protected:
         G().vlak.ZetVenster(-10, 10, -10, 10);
         G().GrafiekBord.setSize(401, 401);
         G().TekstBord.setSize(340, 640);
-        G().TekstBord.font = Font { QStringLiteral("Arial"), 17 };
+        G().TekstBord.font = Font { .pixelSize = 17 };
         G().RegelHoogte = G().TekstBord.textHeight(QStringLiteral("yl"));
         G().DemoModus = false;
         G().vlak.WisVlak(G().GrafiekBord, KnopKleur);

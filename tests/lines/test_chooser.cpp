@@ -193,11 +193,14 @@ TEST(Kiezer, HelpStopsTheTimerAndEindReturnsToTheMenu)
     EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().TessarMain()));
 }
 
-TEST(Kiezer, Screenshot)
+TEST(Kiezer, TicksDrawLinesInTurnWhileTheStickerStays)
 {
     Driver d;
     TLijnScherm1& k = OpenKiezer(d);
+    const int kleur = d.G().vlak.KleurNr;
     for (int i = 0; i < 6; ++i)
         k.LijnTimerTimer();
-    d.screenshot(QStringLiteral("/work/shots/linedemo_chooser.png"));
+    EXPECT_EQ(d.G().vlak.KleurNr, (kleur + 5) % 7 + 1);
+    EXPECT_TRUE(k.LijnTimer->isActive());
+    EXPECT_TRUE(k.KiesDemoImage->isVisible());
 }

@@ -1,25 +1,25 @@
-// Pictures of the lines screen as a pupil sees it (written to /work/shots for looking at).
+// The lines screen as a pupil works it: the selection, items of three themes and judged items.
 #include "lines/LijnHulp.h"
 
 using namespace tessar;
 using namespace tessar::test;
 
-TEST(LijnScherm, Screenshots)
+TEST(LijnScherm, ItemsOfThreeThemes)
 {
     {
         Driver d;
         d.click("LijnOefenButton");
-        d.screenshot(QStringLiteral("/work/shots/lines_selection.png"));
+        EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().LijnScherm2()));
+        EXPECT_TRUE(d.find("KeuzeBox")->isVisible());
     }
     for (int thema : { 5, 10, 15 }) {
         Driver d(k1024TaakBalk, 777u + unsigned(thema));
         Begin(d, "LijnOefenButton", { thema });
         EXPECT_EQ(d.G().Thema, thema);
-        d.screenshot(QStringLiteral("/work/shots/lines_theme%1.png").arg(thema));
     }
 }
 
-TEST(LijnScherm, ScreenshotsOfJudgedItems)
+TEST(LijnScherm, JudgedItems)
 {
     {
         Driver d(k1024TaakBalk, 31);
@@ -30,7 +30,6 @@ TEST(LijnScherm, ScreenshotsOfJudgedItems)
         d.typeEnter("InvoerVeld", "1/2");
         d.typeEnter("InvoerVeld", "3");
         EXPECT_EQ(d.G().AantalItems, 1);
-        d.screenshot(QStringLiteral("/work/shots/lines_theme5_judged.png"));
     }
     {
         Driver d(k1024TaakBalk, 32);
@@ -42,6 +41,5 @@ TEST(LijnScherm, ScreenshotsOfJudgedItems)
                 d.typeEnter("InvoerVeld", i % 2 ? "<" : ">");
         }
         EXPECT_EQ(d.G().AantalItems, 1);
-        d.screenshot(QStringLiteral("/work/shots/lines_theme15_marks.png"));
     }
 }

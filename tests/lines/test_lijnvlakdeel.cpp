@@ -6,8 +6,8 @@ using namespace tessar::test;
 
 namespace {
 
-const QColor kBlauw { 0, 0, 255 };
-const QColor kRood { 255, 0, 0 };
+const QColor kTestBlauw { 0, 0, 255 };
+const QColor kTestRood { 255, 0, 0 };
 
 struct Vlakdeel {
     explicit Vlakdeel(uint32_t seed = 12345, int niveau = 1)
@@ -56,9 +56,9 @@ TEST(Vlakdeel, TheItemTexts)
         EXPECT_EQ(t.rect.left(), (r % 2 ? kolom1 : kolom2) - b.textWidth(v.o().Links[size_t(r)]))
             << "aligned at '='";
         EXPECT_EQ(t.rect.top(), v.Rij(rijen[i]));
-        EXPECT_EQ(t.colour, kBlauw);
+        EXPECT_EQ(t.colour, kTestBlauw);
     }
-    EXPECT_EQ(Driver::findText(b, "Kijk goed naar het gebied")->colour, kRood);
+    EXPECT_EQ(Driver::findText(b, "Kijk goed naar het gebied")->colour, kTestRood);
     EXPECT_TRUE(Driver::findText(b, "Gevraagd :")->bold);
     EXPECT_EQ(Prompt(d), v.o().Relatie[1]);
     EXPECT_EQ(d.find<QLineEdit>("InvoerVeld")->text(), "");
@@ -109,7 +109,7 @@ TEST(Vlakdeel, ThreeRightThenSecondAttemptWithMarks)
     v.Vul({ true, false, true, true });
     EXPECT_EQ(Driver::texts(d.tekstBord()).mid(Driver::texts(d.tekstBord()).indexOf("Jammer! ")),
         QStringList({ "Jammer! ", "Slechts 3 goed!", "Tweede poging!" }));
-    EXPECT_EQ(Driver::findText(d.tekstBord(), "Tweede poging!")->colour, kRood);
+    EXPECT_EQ(Driver::findText(d.tekstBord(), "Tweede poging!")->colour, kTestRood);
     EXPECT_EQ(d.G().Poging, 2);
     EXPECT_EQ(d.G().AantalItems, 0);
     const QImage figuur = d.grafiekBord().image();
@@ -122,7 +122,7 @@ TEST(Vlakdeel, ThreeRightThenSecondAttemptWithMarks)
         for (const TextEntry& t : d.tekstBord().texts())
             if (t.rect.top() == rij && (t.text == "GOED!" || t.text == "FOUT!")) {
                 EXPECT_EQ(t.text, r % 2 ? "FOUT!" : "GOED!") << "relation " << r;
-                EXPECT_EQ(t.colour, kRood);
+                EXPECT_EQ(t.colour, kTestRood);
                 EXPECT_TRUE(t.bold);
                 gevonden = true;
             }

@@ -82,7 +82,6 @@ TEST(LijnDemo1, HalfXMinusOneFillsTheTableAndEndsWithKlaar)
     EXPECT_EQ(QApplication::focusWidget(), s.aEdit);
     // The table shows what the rows hold.
     EXPECT_NE(Driver::findText(s.TabelBord(), QStringLiteral("Klaar")), nullptr);
-    d.screenshot(QStringLiteral("/work/shots/linedemo_table_finished.png"));
 
     // The line runs through (10, 4) in its colour; the dots in the next colour.
     Bitmap& b = d.grafiekBord();

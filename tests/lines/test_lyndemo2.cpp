@@ -361,7 +361,6 @@ TEST(LijnDemo2, PerpendicularDiscoveryAndTheHorizontalException)
     Vlak& v = d.G().vlak;
     EXPECT_EQ(b.pixel(v.PixelX(b, 6), v.PixelY(b, 0.5)), QColor(0, 255, 255));
     EXPECT_EQ(b.pixel(v.PixelX(b, -0.5), v.PixelY(b, 6.5)), QColor(255, 0, 255));
-    d.screenshot(QStringLiteral("/work/shots/linedemo_perpendicular_step38.png"));
 
     Doorgaan(d, 2); // 1, 2
     VulIn(d, "3", "-4", "0");

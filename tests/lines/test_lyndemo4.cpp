@@ -153,7 +153,6 @@ TEST(LijnDemo4, GroterKleinerSequenceKeepsOldLinesInAqua)
     // The first line (slope 1/2) in aqua, the current one (3) in blue.
     EXPECT_EQ(b.pixel(v.PixelX(b, 8), v.PixelY(b, 4)), QColor(0, 255, 255));
     EXPECT_EQ(b.pixel(v.PixelX(b, 2), v.PixelY(b, 6)), QColor(0, 0, 255));
-    d.screenshot(QStringLiteral("/work/shots/linedemo_bundle.png"));
 
     d.click(QStringLiteral("Schoon1Button"));
     EXPECT_TRUE(s.VastPuntPanel->isEnabled());

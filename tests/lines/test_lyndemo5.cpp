@@ -71,7 +71,6 @@ TEST(LijnDemo5, TheExampleOneFourSevenths)
     EXPECT_EQ(OpHoek(d, 28), QColor(0, 255, 0));
     EXPECT_NE(OpHoek(d, -28), QColor(0, 255, 0));
     EXPECT_NE(OpHoek(d, 80), QColor(0, 255, 0));
-    d.screenshot(QStringLiteral("/work/shots/linedemo_slope_sector.png"));
     Doorgaan(d); // 11
     EXPECT_EQ(Na(d.tekstBord(), QStringLiteral("Tangens(hoek) = ")),
         (QStringList { "1", "4", "7", " = ", " 1,571" }));

@@ -14,9 +14,9 @@ using namespace tessar::test;
 
 namespace {
 
-const QColor kRood(255, 0, 0);
-const QColor kBlauw(0, 0, 255);
-const QColor kGroen(0, 128, 0);
+const QColor kTestRood(255, 0, 0);
+const QColor kTestBlauw(0, 0, 255);
+const QColor kTestGroen(0, 128, 0);
 
 // Opens the demonstration as the menu does, with boards of the size and line height that the
 // lines practice screen gives them at creation.
@@ -223,7 +223,7 @@ TEST(ProdDemo, DemonstrationAKeepsTheTotalRowsWhenItClearsTheRest)
     d.click("ContinueButton");
     const TextEntry* dubbel = Tekst(d.tekstBord(), QStringLiteral("+ 2ab"));
     ASSERT_NE(dubbel, nullptr);
-    EXPECT_EQ(dubbel->colour, kBlauw);
+    EXPECT_EQ(dubbel->colour, kTestBlauw);
     EXPECT_EQ(dubbel->rect.y(), Round(6 * rh));
     const TextEntry* rechts = Tekst(d.tekstBord(), QStringLiteral("het DUBBELE PRODUKT van"));
     ASSERT_NE(rechts, nullptr);
@@ -244,12 +244,12 @@ TEST(ProdDemo, DemonstrationBNumberVersionEndsWithTheProduct)
     const int rh = d.G().RegelHoogte;
     const TextEntry* vinden = Tekst(bord, QStringLiteral("We vinden:  "));
     ASSERT_NE(vinden, nullptr);
-    EXPECT_EQ(vinden->colour, kGroen);
+    EXPECT_EQ(vinden->colour, kTestGroen);
     EXPECT_EQ(vinden->rect.y(), Round(17 * rh));
     EXPECT_NE(Tekst(bord, QStringLiteral("=  a² - 8a + 15")), nullptr);
     const TextEntry* constante = Tekst(bord, QStringLiteral("+ 15"));
     ASSERT_NE(constante, nullptr);
-    EXPECT_EQ(constante->colour, kBlauw);
+    EXPECT_EQ(constante->colour, kTestBlauw);
     const TextEntry* product = Tekst(bord, QStringLiteral("+15 is het PRODUKT van -3 en -5"));
     ASSERT_NE(product, nullptr);
     EXPECT_EQ(product->rect.y(), Round(12.25 * rh));
@@ -261,7 +261,7 @@ TEST(ProdDemo, DemonstrationBNumberVersionEndsWithTheProduct)
     // The area picture: the red result rectangle is filled.
     const Vlak& v = d.G().vlak;
     const QColor mid = d.grafiekBord().pixel(v.PixelX(d.grafiekBord(), -10), v.PixelY(d.grafiekBord(), 20));
-    EXPECT_EQ(mid, kRood);
+    EXPECT_EQ(mid, kTestRood);
 }
 
 TEST(ProdDemo, DemonstrationCLetterVersionRunsStep43WithStep40)

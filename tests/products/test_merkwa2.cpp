@@ -12,7 +12,7 @@ using namespace tessar::test;
 
 namespace {
 
-const QColor kBlauw(0, 0, 255);
+const QColor kTestBlauw(0, 0, 255);
 
 } // namespace
 
@@ -71,7 +71,7 @@ TEST_P(SeededTexts, AppearAsWritten)
             << sessie.d->texts(sessie.G().TekstBord).join('\n').toStdString();
     const TextEntry* kop = Driver::findText(sessie.G().TekstBord, QStringLiteral("Gegeven:"));
     ASSERT_NE(kop, nullptr);
-    EXPECT_EQ(kop->colour, kBlauw);
+    EXPECT_EQ(kop->colour, kTestBlauw);
     EXPECT_TRUE(kop->bold);
     EXPECT_EQ(kop->rect.topLeft(), QPoint(10, int(Round(0.25 * sessie.G().RegelHoogte))));
     EXPECT_EQ(sessie.s->InvoerPanel->y(), int(Round(12.0 * sessie.G().RegelHoogte)));

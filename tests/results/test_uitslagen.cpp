@@ -3,6 +3,7 @@
 // history with its CSV export and deletion.
 
 #include "app/Tessarmain.h"
+#include "graphs/Grafiek1.h"
 #include "lines/LijnHulp.h"
 #include "results/Csv.h"
 #include "results/Geschiedenis.h"
@@ -275,6 +276,30 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     d.click("Eind");
     // A test without a finished item leaves nothing to show.
     EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
+}
+
+TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
+{
+    Driver d(pad());
+    int gevraagd = 0;
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling&, double) {
+        ++gevraagd;
+        return std::optional<TLeerling>();
+    };
+    for (int keer = 0; keer < 2; ++keer) {
+        Begin(d, "GrafTestButton", {});
+        EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().GrafScherm()));
+        d.click("Eind");
+        d.click("Eind");
+    }
+    EXPECT_EQ(gevraagd, 1); // asked once in the run, also when cancelled
+    Begin(d, "LijnTestButton", {});
+    DoeItem(d, true, true);
+    d.click("Eind");
+    d.click("Eind");
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Naam, QString());
+    EXPECT_TRUE(d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("(geen naam)")));
 }
 
 TEST_F(Uitslagen, HetHalfVlakWordtGeboektAlsElkItem)

@@ -15,7 +15,7 @@ protected:
     Gesproken()
         : bord(400, 120)
     {
-        bord.font = Font { QStringLiteral("Arial"), 15 };
+        bord.font = Font { .pixelSize = 15 };
         bord.brush.style = BrushStyle::Clear;
     }
 
@@ -84,7 +84,7 @@ TEST_F(Gesproken, NotesGoWithWhatTheyDescribe)
 TEST(GesprokenVlak, ThePlaneSaysItsWindowLinesAndPoints)
 {
     Bitmap bord(401, 401);
-    bord.font = Font { QStringLiteral("Arial"), 13 };
+    bord.font = Font { .pixelSize = 13 };
     Vlak vlak;
     vlak.WisVlak(bord, Qt::white);
     vlak.TekenRooster(bord);
