@@ -4,6 +4,7 @@
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
 #include "screens/Kleuren.h"
+#include "screens/Modi.h"
 #include "screens/Startgegevens.h"
 
 namespace tessar {
@@ -44,13 +45,42 @@ constexpr int kVraagLinks = 300;
 constexpr int kVraagBreedte = 95;
 constexpr int kRijHoogte = 21;
 
+// What the protocol says and does on this screen.
+TSessieInstellingen LijnInstellingen()
+{
+    TSessieInstellingen s;
+    s.Onderwerp = QStringLiteral("Rechte Lijnen");
+    s.OefenTag = modus::kOefenen;
+    s.TestTag = modus::kTest;
+    s.DemoTag = -1;
+    s.AantalThemas = TLijnScherm2::kAantalThemas;
+    s.MinimumOefen = 1;
+    s.MinimumTest = 4;
+    s.Geschiedenis = 3;
+    s.NiveauItems = { QStringLiteral(" Starter"), QStringLiteral(" Durver"), QStringLiteral(" Prof !!") };
+    s.TestKeuzeCaption = QStringLiteral("Rechte-Lijn-Test « Thema-Selectie »");
+    s.TestKeuzeHint = QStringLiteral("|Kies minstens vier thema's voor de Test");
+    s.TestRegel = QStringLiteral("minstens vier thema's");
+    s.OefenTitel = QStringLiteral("Rechte Lijnen: Oefenen ");
+    s.TestTitel = QStringLiteral("Rechte Lijnen: Test ");
+    s.Kantlijn = 10;
+    s.GoedTekst = QStringLiteral("GOED");
+    s.FoutTekst = QStringLiteral("Jammer, het moet zijn ");
+    s.TweedeTekst = QStringLiteral("Jammer! Tweede poging! ");
+    s.UitwerkingRegel = 1.8;
+    s.HelpZonderSessie = 5;
+    s.HelpMetSessie = 7;
+    s.EindHeractiveert = true;
+    return s;
+}
+
 // The widest text a board line must hold; the board font shrinks until it fits.
 const QString kBreedsteRegel = QStringLiteral("+15 is het PRODUKT van +3 en +5");
 
 } // namespace
 
 TLijnScherm2::TLijnScherm2(TOmgeving& omgeving)
-    : TSessieScherm(omgeving, QStringLiteral("Rechte Lijnen: Oefenen en Test"), TSessieInstellingen {})
+    : TSessieScherm(omgeving, QStringLiteral("Rechte Lijnen: Oefenen en Test"), LijnInstellingen())
 {
     setObjectName(QStringLiteral("LijnScherm2"));
     BouwStatusBalk();

@@ -15,49 +15,49 @@
 
 namespace tessar {
 
-// What differs between the three practice screens; each screen fills one record and the
-// protocol below reads it. Defaults are those of the straight-lines screen.
+// What differs between the three practice screens; each screen fills a record of its own and
+// the protocol below reads it. Only what the protocol says the same way on every screen has a
+// default.
 struct TSessieInstellingen {
-    QString Onderwerp = QStringLiteral("Rechte Lijnen"); // the topic, as the menu names its group
+    QString Onderwerp; // the topic, as the menu names its group
     // The screen's Tag values for its modes; a mode the screen lacks has -1.
     int OefenTag = modus::kOefenen;
     int TestTag = modus::kTest;
     int DemoTag = -1;
 
-    int AantalThemas = 15; // N: themes 1..N, the check boxes' Tags
+    int AantalThemas = 0; // N: themes 1..N, the check boxes' Tags
     int MinimumOefen = 1; // checked themes START needs in practice
-    int MinimumTest = 4; // ... in the test
-    int Geschiedenis = 3; // a test theme differs from this many themes before it
+    int MinimumTest = 1; // ... in the test
+    int Geschiedenis = 0; // a test theme differs from this many themes before it
 
-    QStringList NiveauItems { QStringLiteral(" Starter"), QStringLiteral(" Durver"),
-        QStringLiteral(" Prof !!") };
+    QStringList NiveauItems;
 
     QString OefenKeuzeCaption = QStringLiteral("Oefenen  « Thema-Selectie »");
     QString OefenKeuzeHint = QStringLiteral("|Kies minstens één thema om te oefenen");
-    QString TestKeuzeCaption = QStringLiteral("Rechte-Lijn-Test « Thema-Selectie »");
-    QString TestKeuzeHint = QStringLiteral("|Kies minstens vier thema's voor de Test");
-    QString TestRegel = QStringLiteral("minstens vier thema's"); // the blue words on the board
+    QString TestKeuzeCaption;
+    QString TestKeuzeHint;
+    QString TestRegel; // the blue words on the board
     QString DemoKeuzeCaption = QStringLiteral("Demonstratie  « Thema-Selectie »");
     QString DemoKeuzeHint = QStringLiteral("|Kies één thema voor de demonstratie");
 
-    QString OefenTitel = QStringLiteral("Rechte Lijnen: Oefenen ");
-    QString TestTitel = QStringLiteral("Rechte Lijnen: Test ");
+    QString OefenTitel;
+    QString TestTitel;
     QString DemoTitel;
 
-    int Kantlijn = 10; // left margin of the board texts
-    QString GoedTekst = QStringLiteral("GOED");
-    QString FoutTekst = QStringLiteral("Jammer, het moet zijn ");
-    QString TweedeTekst = QStringLiteral("Jammer! Tweede poging! ");
+    int Kantlijn = 0; // left margin of the board texts
+    QString GoedTekst;
+    QString FoutTekst;
+    QString TweedeTekst;
     double UitwerkingRegel = 1.8; // line advance (in RegelHoogte) before the worked answer
 
-    int HelpZonderSessie = 5;
-    int HelpMetSessie = 7;
-    int DemoHelpZonderSessie = 10;
-    int DemoHelpMetSessie = 11;
+    int HelpZonderSessie = 0;
+    int HelpMetSessie = 0;
+    int DemoHelpZonderSessie = 0;
+    int DemoHelpMetSessie = 0;
 
     QString VeldHint = QStringLiteral("|Breuken zijn toegestaan!");
     // Einde during a session runs the whole activation again (reseeding), not only the reset.
-    bool EindHeractiveert = true;
+    bool EindHeractiveert = false;
 };
 
 // The practice and test protocol of the three practice screens: theme selection, levels,

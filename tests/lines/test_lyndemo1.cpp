@@ -1,6 +1,6 @@
 #include "lines/Lijnen1.h"
 #include "lines/Lyndemo1.h"
-#include "support/Driver.h"
+#include "support/Demonstratie.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ namespace {
 
 TLijnDemo1& Open(Driver& d)
 {
-    d.click(QStringLiteral("LijnDemoButton"));
-    d.click(QStringLiteral("Button1"));
+    KiesDemonstratie(d, 1);
     return d.prog().LijnDemo1();
 }
 

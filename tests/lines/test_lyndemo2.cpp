@@ -1,7 +1,7 @@
 #include "app/Tessarmain.h"
 #include "lines/Lijnen1.h"
 #include "lines/Lyndemo2.h"
-#include "support/Driver.h"
+#include "support/Demonstratie.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +17,8 @@ namespace {
 // Opens the demonstration as the chooser's button `knop` does.
 TLijnDemo2& Open(Driver& d, int knop)
 {
-    d.click(QStringLiteral("LijnDemoButton"));
-    d.click(QStringLiteral("Button%1").arg(knop));
+    KiesDemonstratie(d, knop);
     return d.prog().LijnDemo2();
-}
-
-void Doorgaan(Driver& d, int keer = 1)
-{
-    for (int i = 0; i < keer; ++i)
-        d.click(QStringLiteral("DrukToets"));
-}
-
-// The texts written after the last `anker` on the board.
-QStringList Na(const Bitmap& bord, const QString& anker)
-{
-    const QStringList t = Driver::texts(bord);
-    const int i = t.lastIndexOf(anker);
-    return i < 0 ? QStringList() : t.mid(i + 1);
 }
 
 // Runs the example (or discovery) to the first own-data pass with the input box shown.

@@ -1,6 +1,6 @@
 #include "lines/Lijnen1.h"
 #include "lines/Lyndemo4.h"
-#include "support/Driver.h"
+#include "support/Demonstratie.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +16,8 @@ namespace {
 
 TLijnDemo4& Open(Driver& d, int knop)
 {
-    d.click(QStringLiteral("LijnDemoButton"));
-    d.click(QStringLiteral("Button%1").arg(knop));
+    KiesDemonstratie(d, knop);
     return d.prog().LijnDemo4();
-}
-
-void Doorgaan(Driver& d, int keer = 1)
-{
-    for (int i = 0; i < keer; ++i)
-        d.click(QStringLiteral("DrukToets"));
-}
-
-QStringList Na(const Bitmap& bord, const QString& anker)
-{
-    const QStringList t = Driver::texts(bord);
-    const int i = t.lastIndexOf(anker);
-    return i < 0 ? QStringList() : t.mid(i + 1);
 }
 
 // Fixed point: A and the slope typed, up to the worked answer (step 12 done).

@@ -1,7 +1,7 @@
 #include "lines/Lijnen1.h"
 #include "lines/Lyndemo5.h"
 #include "platform/Pictures.h"
-#include "support/Driver.h"
+#include "support/Demonstratie.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +18,8 @@ namespace {
 
 TLijnDemo5& Open(Driver& d)
 {
-    d.click(QStringLiteral("LijnDemoButton"));
-    d.click(QStringLiteral("Button9"));
+    KiesDemonstratie(d, 9);
     return d.prog().LijnDemo5();
-}
-
-void Doorgaan(Driver& d, int keer = 1)
-{
-    for (int i = 0; i < keer; ++i)
-        d.click(QStringLiteral("DrukToets"));
-}
-
-QStringList Na(const Bitmap& bord, const QString& anker)
-{
-    const QStringList t = Driver::texts(bord);
-    const int i = t.lastIndexOf(anker);
-    return i < 0 ? QStringList() : t.mid(i + 1);
 }
 
 // A point of the plane at `graden` degrees on a circle of radius r about the origin.
