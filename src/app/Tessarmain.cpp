@@ -48,9 +48,7 @@ TTessarMain::TTessarMain(TProgramma& p)
     glyph.drawImage(QRect(0, 0, glyphW, glyphH), artwork::helpGlyph());
     HelpButton->setGlyph(glyph.image());
     HelpButton->move(outerWidth() - HelpButton->width() - G.Marge, HelpButton->y());
-    // Close beside Help (one scaled pixel apart), so that the centred hint keeps its room.
-    UitslagenButton->move(
-        HelpButton->x() - int(Round(G.Schaal)) - UitslagenButton->width(), UitslagenButton->y());
+    UitslagenButton->move(HelpButton->x() - G.Marge - UitslagenButton->width(), UitslagenButton->y());
     // 8: the logo with the maker's name.
     maakLogo(G.GrafiekBord.image());
     // 9: the text board starts at the glyph's size; the screens resize it.
@@ -71,9 +69,9 @@ void TTessarMain::bouw()
     BouwStatusBalk(23);
     UitslagenButton = new QPushButton(QStringLiteral("&Uitslagen"), StatusBalk);
     UitslagenButton->setObjectName(QStringLiteral("UitslagenButton"));
-    // Beside Help; the status bar centres its hint clear of it.
-    place(UitslagenButton, 632 - 100 - 5 - 84, 6, 84, 28);
-    setDesignFont(UitslagenButton, Font { .pixelSize = 14, .bold = true });
+    // Like Einde; the hint between them centres itself in the free stretch of the bar.
+    place(UitslagenButton, 632 - 100 - 5 - 96, 6, 96, 28);
+    setDesignFont(UitslagenButton, Font { .pixelSize = 15, .bold = true });
     setHint(UitslagenButton, QStringLiteral("|De bewaarde uitslagen bekijken"));
     connect(UitslagenButton, &QPushButton::clicked, this, [this] { UitslagenButtonClick(); });
     // Reading order in the status bar: Einde, Uitslagen, Help.

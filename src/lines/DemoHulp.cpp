@@ -6,7 +6,6 @@
 #include "platform/Controls.h"
 #include "platform/Messages.h"
 #include "platform/Screen.h"
-#include "screens/TopicScherm.h"
 
 #include <QPointer>
 
@@ -99,23 +98,6 @@ Legenda TekenLegendaVak(TGedeeld& G)
     l.x = int(Round(10 * G.Schaal));
     l.kleur = (G.vlak.KleurNr == 1 || G.vlak.KleurNr == 7) ? QColor(Qt::white) : QColor(Qt::black);
     return l;
-}
-
-void DemoIndeling(TGedeeld& G, QWidget* scherm, int outerWidth, PaintBox* tekstBox, PaintBox* grafiekBox,
-    QWidget* drukToets, Panel* statusBalk)
-{
-    const int m = G.Marge;
-    PlaatsTekstEnVlak(m, scherm->height(), outerWidth, statusBalk->height(), tekstBox, grafiekBox);
-    drukToets->move(drukToets->x(), statusBalk->y() - 2 * m - drukToets->height());
-}
-
-void VoerStappenUit(const TagKnop& knop, bool& meteenVerder, const std::function<void(int)>& voerStapUit)
-{
-    int rest = 8;
-    do {
-        meteenVerder = false;
-        voerStapUit(knop.Tag);
-    } while (meteenVerder && --rest > 0);
 }
 
 namespace {

@@ -17,9 +17,7 @@ class QWidget;
 namespace tessar {
 
 class Edit;
-class PaintBox;
 class Screen;
-class Panel;
 
 // A button that keeps a number of its own: the Doorgaan button of a demonstration keeps the
 // number of the step it performs next.
@@ -36,10 +34,6 @@ void MaakGetalVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volge
 // A whole-number field: a typed '.' or ',' is refused with "Alleen gehele getallen!"; Enter and
 // leaving the field run the check as in MaakGetalVeld.
 void MaakCoordinaatVeld(Screen& scherm, Edit* veld, std::function<bool(QWidget* volgende)> controle);
-
-// Runs the step in the Doorgaan button's Tag; a step that sets `meteenVerder` chains the next
-// one at once. The bound keeps a faulty chain from looping.
-void VoerStappenUit(const TagKnop& knop, bool& meteenVerder, const std::function<void(int)>& voerStapUit);
 
 // The slope field's empty value: sign +1 and no fraction (Noemer 0).
 inline constexpr TBreuk kGeenBreuk { 1, 0, 0, 0 };
@@ -85,10 +79,5 @@ struct Legenda {
     QColor kleur;
 };
 Legenda TekenLegendaVak(TGedeeld& G);
-
-// The demonstration layout shared by the text-and-plane screens: plane box as high as the
-// client allows above the status bar, text box up to it, the Doorgaan button above the bar.
-void DemoIndeling(TGedeeld& G, QWidget* scherm, int outerWidth, PaintBox* tekstBox, PaintBox* grafiekBox,
-    QWidget* drukToets, Panel* statusBalk);
 
 } // namespace tessar

@@ -7,8 +7,6 @@
 #include "screens/Gedeeld.h"
 #include "screens/Startgegevens.h"
 
-#include <QScopedValueRollback>
-
 namespace tessar {
 
 namespace {
@@ -20,7 +18,7 @@ const QColor kGridKleur = kGrijs;
 } // namespace
 
 TLijnDemo1::TLijnDemo1(TOmgeving& omgeving)
-    : TopicScherm(omgeving, QStringLiteral("Demonstratie:  formule bekend;  y = ax + b  met tabel"))
+    : TLijnDemoBasis(omgeving, QStringLiteral("Demonstratie:  formule bekend;  y = ax + b  met tabel"))
 {
     setObjectName(QStringLiteral("LijnDemo1"));
     setFormHint(QStringLiteral("Vul waarden voor a en b in!|Vul waarden voor a en b in!"));
@@ -70,9 +68,7 @@ TLijnDemo1::TLijnDemo1(TOmgeving& omgeving)
     Tabel->setObjectName(QStringLiteral("Tabel"));
     place(Tabel, 10, 198, 200, 200);
 
-    GrafiekBox = new PaintBox(this);
-    GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
-    place(GrafiekBox, 220, 5, 407, 401);
+    MaakGrafiekBox(220, 5, 407, 401);
 
     BouwStatusBalk(20);
 
@@ -153,12 +149,6 @@ void TLijnDemo1::FormActivate()
     b = 0;
     Timer1->stop();
     GrafiekBox->refresh();
-}
-
-void TLijnDemo1::Focus(QWidget* w)
-{
-    QScopedValueRollback<bool> stil(stil_, true);
-    w->setFocus(Qt::OtherFocusReason);
 }
 
 bool TLijnDemo1::VeldExit(Edit* veld, double& waarde, QWidget* volgende)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "lines/DemoHulp.h"
-#include "screens/TopicScherm.h"
+#include "lines/LijnDemoBasis.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -11,8 +10,9 @@
 namespace tessar {
 
 // y = a x + b with a table: the pupil chooses a and b, then once a second the next whole x from
-// -9 to 10 goes into the two-column table and its slope triangle and point onto the plane.
-class TLijnDemo1 : public TopicScherm {
+// -9 to 10 goes into the two-column table and its slope triangle and point onto the plane. The
+// timer drives it, so it has the plane box but neither text box nor Doorgaan.
+class TLijnDemo1 : public TLijnDemoBasis {
 public:
     explicit TLijnDemo1(TOmgeving& omgeving);
 
@@ -24,7 +24,6 @@ public:
     Edit* bEdit = nullptr;
     QPushButton* TekenButton = nullptr;
     PaintBox* Tabel = nullptr;
-    PaintBox* GrafiekBox = nullptr;
     QTimer* Timer1 = nullptr;
     // The step counter: -10 when a drawing starts, the current x after each tick.
     int Timer1Tag = 0;
@@ -58,12 +57,10 @@ private:
     void SchuifTabel();
     void TekenTabel();
     QRect Cel(int kolom, int rij) const;
-    void Focus(QWidget* w);
 
     Bitmap tabelBord_;
     int kolomBreedte_ = 0;
     int rijHoogte_ = 0;
-    bool stil_ = false;
 };
 
 } // namespace tessar

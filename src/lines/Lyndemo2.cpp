@@ -10,7 +10,6 @@
 #include "screens/Startgegevens.h"
 
 #include <QApplication>
-#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -27,30 +26,18 @@ const QString kBreedsteRegel = QStringLiteral("Bij loodrechte stand van 2 lijnen
 } // namespace
 
 TLijnDemo2::TLijnDemo2(TOmgeving& omgeving)
-    : TopicScherm(omgeving, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
+    : TLijnDemoBasis(omgeving, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
 {
     setObjectName(QStringLiteral("LijnDemo2"));
 
-    TekstBox = new PaintBox(this);
-    TekstBox->setObjectName(QStringLiteral("TekstBox"));
-    place(TekstBox, 5, 5, 220, 349);
-    setDesignFont(TekstBox, Font { .pixelSize = 17 });
-
-    GrafiekBox = new PaintBox(this);
-    GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
-    place(GrafiekBox, 230, 5, 401, 401);
-
-    DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
-    DrukToets->setObjectName(QStringLiteral("DrukToets"));
-    place(DrukToets, 5, 362, 215, 31);
-    setDesignFont(DrukToets, Font { .pixelSize = 17, .bold = true });
-    DrukToets->setAutoDefault(true);
-    connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
+    MaakTekstBox(5, 5, 220, 349, Font { .pixelSize = 17 });
+    MaakGrafiekBox(230, 5, 401, 401);
+    MaakDrukToets(5, 362, 215, 31);
 
     BouwInvoer();
     BouwStatusBalk(20);
     PasSchermAan();
-    DemoIndeling(G, this, outerWidth(), TekstBox, GrafiekBox, DrukToets, StatusBalk);
+    DemoIndeling();
     PlaatsInvoerVelden();
 
     // The text font: the box's font, smaller until the widest line fits.
@@ -223,8 +210,6 @@ void TLijnDemo2::FormClose()
     G.RegelHoogte = G.TekstBord.textHeight(QStringLiteral("y1"));
 }
 
-void TLijnDemo2::EindClick() { closeWith(1); }
-
 void TLijnDemo2::HelpButtonClick()
 {
     ToonHelp(HelpContext(), [this] {
@@ -245,144 +230,54 @@ void TLijnDemo2::ResetWaarden()
     LoodRcBreuk = kGeenBreuk;
 }
 
-// ---- The step engine ----
+// ---- The script ----
 
-void TLijnDemo2::DrukToetsClick()
-{
-    VoerStappenUit(*DrukToets, meteenVerder_, [this](int stap) { VoerStapUit(stap); });
-    TekstBox->refresh();
-    GrafiekBox->refresh();
-}
+// Each method's steps go from its own first number on: 0-2 and 10, 16 shared, 11-15 the y-axis,
+// 21-24 fill-in, 30-51 point and perpendicular, 61-63 shift, 70-77 two points.
+const TLijnDemoBasis::Stap<TLijnDemo2> TLijnDemo2::kScript[] = {
+    { 0, &TLijnDemo2::Stap0 },
+    { 1, &TLijnDemo2::Stap1 },
+    { 2, &TLijnDemo2::Stap2 },
+    { 10, &TLijnDemo2::Stap10 },
+    { 11, &TLijnDemo2::Stap11 },
+    { 12, &TLijnDemo2::Stap12 },
+    { 13, &TLijnDemo2::Stap13 },
+    { 14, &TLijnDemo2::Stap14 },
+    { 15, &TLijnDemo2::Stap15 },
+    { 16, &TLijnDemo2::Stap16 },
+    { 21, &TLijnDemo2::Stap21 },
+    { 22, &TLijnDemo2::Stap22 },
+    { 23, &TLijnDemo2::Stap23 },
+    { 24, &TLijnDemo2::Stap24 },
+    { 30, &TLijnDemo2::Stap30 },
+    { 31, &TLijnDemo2::Stap31 },
+    { 32, &TLijnDemo2::Stap32 },
+    { 33, &TLijnDemo2::Stap33 },
+    { 34, &TLijnDemo2::Stap34 },
+    { 35, &TLijnDemo2::Stap35 },
+    { 36, &TLijnDemo2::Stap36 },
+    { 37, &TLijnDemo2::Stap37 },
+    { 38, &TLijnDemo2::Stap38 },
+    { 41, &TLijnDemo2::Stap41 },
+    { 42, &TLijnDemo2::Stap42 },
+    { 43, &TLijnDemo2::Stap43 },
+    { 44, &TLijnDemo2::Stap44 },
+    { 50, &TLijnDemo2::Stap50 },
+    { 51, &TLijnDemo2::Stap51 },
+    { 61, &TLijnDemo2::Stap61 },
+    { 62, &TLijnDemo2::Stap62 },
+    { 63, &TLijnDemo2::Stap63 },
+    { 70, &TLijnDemo2::Stap70 },
+    { 71, &TLijnDemo2::Stap71 },
+    { 72, &TLijnDemo2::Stap72 },
+    { 75, &TLijnDemo2::Stap75 },
+    { 76, &TLijnDemo2::Stap76 },
+    { 77, &TLijnDemo2::Stap77 },
+};
 
-void TLijnDemo2::MeteenVerder(int stap)
-{
-    Volgende(stap);
-    meteenVerder_ = true;
-}
+bool TLijnDemo2::VoerStapUit(int nummer) { return VoerUit(kScript, nummer); }
 
-void TLijnDemo2::VoerStapUit(int stap)
-{
-    switch (stap) {
-    case 0:
-        Stap0();
-        break;
-    case 1:
-        Stap1();
-        break;
-    case 2:
-        Stap2();
-        break;
-    case 10:
-        Stap10();
-        break;
-    case 11:
-        Stap11();
-        break;
-    case 12:
-        Stap12();
-        break;
-    case 13:
-        Stap13();
-        break;
-    case 14:
-        Stap14();
-        break;
-    case 15:
-        Stap15();
-        break;
-    case 16:
-        Stap16();
-        break;
-    case 21:
-        Stap21();
-        break;
-    case 22:
-        Stap22();
-        break;
-    case 23:
-        Stap23();
-        break;
-    case 24:
-        Stap24();
-        break;
-    case 30:
-        Stap30();
-        break;
-    case 31:
-        Stap31();
-        break;
-    case 32:
-        Stap32();
-        break;
-    case 33:
-        Stap33();
-        break;
-    case 34:
-        Stap34();
-        break;
-    case 35:
-        Stap35();
-        break;
-    case 36:
-        Stap36();
-        break;
-    case 37:
-        Stap37();
-        break;
-    case 38:
-        Stap38();
-        break;
-    case 41:
-        Stap41();
-        break;
-    case 42:
-        Stap42();
-        break;
-    case 43:
-        Stap43();
-        break;
-    case 44:
-        Stap44();
-        break;
-    case 50:
-        Stap50();
-        break;
-    case 51:
-        Stap51();
-        break;
-    case 61:
-        Stap61();
-        break;
-    case 62:
-        Stap62();
-        break;
-    case 63:
-        Stap63();
-        break;
-    case 70:
-        Stap70();
-        break;
-    case 71:
-        Stap71();
-        break;
-    case 72:
-        Stap72();
-        break;
-    case 75:
-        Stap75();
-        break;
-    case 76:
-        Stap76();
-        break;
-    case 77:
-        Stap77();
-        break;
-    default:
-        // No such step: start a pass with own data.
-        Volgende(HuidigeMethode() == Methode::TweePunten ? 70 : 1);
-        break;
-    }
-}
+void TLijnDemo2::GeenStap() { Volgende(HuidigeMethode() == Methode::TweePunten ? 70 : 1); }
 
 // ---- Writing helpers ----
 
@@ -441,18 +336,8 @@ void TLijnDemo2::Stap0()
 void TLijnDemo2::Stap1()
 {
     WisTekstBord(G);
-    G.TekstX = G.TekstY = 10;
     NormaleLetter();
-    Vet(true);
-    Schrijf(QStringLiteral("Je mag zelf de gegevens"), kRood);
-    Regel(1, 10);
-    Schrijf(QStringLiteral("kiezen. "), kRood);
-    Schrijf(QStringLiteral("Daarna komt het"), kZwart);
-    Regel(1, 10);
-    Schrijf(QStringLiteral("antwoord stap voor stap"), kZwart);
-    Regel(1, 10);
-    Schrijf(QStringLiteral("op het scherm."), kZwart);
-    Vet(false);
+    SchrijfIntroductie();
     Regel(1.5, 2);
     InputBox1->hide();
     NieuwVlak(G);
@@ -533,12 +418,6 @@ void TLijnDemo2::Stap16()
 }
 
 // ---- The fields ----
-
-void TLijnDemo2::Focus(QWidget* w)
-{
-    QScopedValueRollback<bool> stil(stil_, true);
-    w->setFocus(Qt::OtherFocusReason);
-}
 
 void TLijnDemo2::Weiger(Edit* veld, const QString& tekst, const QString& uitleg)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lines/DemoHulp.h"
+#include "lines/LijnDemoBasis.h"
 #include "math/kernel/BreukHlp.h"
-#include "screens/TopicScherm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,13 +14,10 @@ namespace tessar {
 // Each Doorgaan performs the step whose number DrukToets keeps in its Tag. The steps of the
 // methods live in files of their own (Lyndemo2YAs, Lyndemo2Invul, Lyndemo2Schuif,
 // Lyndemo2Loodlijn).
-class TLijnDemo2 : public TopicScherm {
+class TLijnDemo2 : public TLijnDemoBasis {
 public:
     explicit TLijnDemo2(TOmgeving& omgeving);
 
-    PaintBox* TekstBox = nullptr;
-    PaintBox* GrafiekBox = nullptr;
-    TagKnop* DrukToets = nullptr;
     QGroupBox* InputBox1 = nullptr;
     QLabel* ALabel = nullptr;
     QLabel* BLabel = nullptr;
@@ -42,13 +39,9 @@ public:
     double LoodRc = 0;
     TBreuk LoodRcBreuk = kGeenBreuk;
 
-    // Performs the step in DrukToets's Tag (and the steps it chains at once), then shows the boards.
-    void DrukToetsClick();
-
 protected:
     void FormActivate() override;
     void FormClose() override;
-    void EindClick() override;
     void HelpButtonClick() override;
     int HelpContext() const override;
 
@@ -58,9 +51,10 @@ private:
 
     void BouwInvoer();
     void PlaatsInvoerVelden();
-    void VoerStapUit(int stap);
-    void Volgende(int stap) { DrukToets->Tag = stap; }
-    void MeteenVerder(int stap);
+    void GeenStap() override;
+
+    static const Stap<TLijnDemo2> kScript[];
+    bool VoerStapUit(int nummer) override;
 
     // Shared steps.
     void Stap0();
@@ -127,15 +121,11 @@ private:
     bool RcEditExit(QWidget* volgende);
     Edit* VolgendVeld(Edit* veld) const;
     void Weiger(Edit* veld, const QString& tekst, const QString& uitleg = {});
-    void Focus(QWidget* w);
     bool NaarDrukToets();
 
     Font tekstFont_;
     // The plane's brush colour, kept over the discovery's filled triangles.
     QColor bewaardePenseel_;
-    // Set while the screen itself moves the focus: those moves are no exits to check.
-    bool stil_ = false;
-    bool meteenVerder_ = false;
 };
 
 } // namespace tessar

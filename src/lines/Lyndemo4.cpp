@@ -30,27 +30,15 @@ bool PastIn32(long long v)
 } // namespace
 
 TLijnDemo4::TLijnDemo4(TOmgeving& omgeving)
-    : TopicScherm(omgeving, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
+    : TLijnDemoBasis(omgeving, QStringLiteral("Demonstratie: formule onbekend; y-as methode"))
 {
     setObjectName(QStringLiteral("LijnDemo4"));
     const Font gewoon { .pixelSize = 17 };
     const Font vet { .pixelSize = 17, .bold = true };
 
-    TekstBox = new PaintBox(this);
-    TekstBox->setObjectName(QStringLiteral("TekstBox"));
-    place(TekstBox, 5, 5, 220, 349);
-    setDesignFont(TekstBox, gewoon);
-
-    GrafiekBox = new PaintBox(this);
-    GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
-    place(GrafiekBox, 230, 5, 401, 401);
-
-    DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
-    DrukToets->setObjectName(QStringLiteral("DrukToets"));
-    place(DrukToets, 5, 362, 215, 31);
-    setDesignFont(DrukToets, vet);
-    DrukToets->setAutoDefault(true);
-    connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
+    MaakTekstBox(5, 5, 220, 349, gewoon);
+    MaakGrafiekBox(230, 5, 401, 401);
+    MaakDrukToets(5, 362, 215, 31);
 
     auto panel = [&](const char* naam, int h) {
         auto* pn = new Panel(this);
@@ -132,7 +120,7 @@ TLijnDemo4::TLijnDemo4(TOmgeving& omgeving)
 
     BouwStatusBalk(20);
     PasSchermAan();
-    DemoIndeling(G, this, outerWidth(), TekstBox, GrafiekBox, DrukToets, StatusBalk);
+    DemoIndeling();
 
     // The point fields lie over the blanks of "A (          ,          )".
     for (auto [ax, ay] : { std::pair { AxEdit, AyEdit }, std::pair { AxInput, AyInput } }) {
@@ -190,12 +178,6 @@ void TLijnDemo4::VerlaatPanel(Edit* veld, QWidget* volgende)
     QWidget* panel = veld->parentWidget();
     if ((panel == VastPuntPanel || panel == VastRCPanel) && volgende && !panel->isAncestorOf(volgende))
         setFormHint(kVervolgHint);
-}
-
-void TLijnDemo4::Focus(QWidget* w)
-{
-    QScopedValueRollback<bool> stil(stil_, true);
-    w->setFocus(Qt::OtherFocusReason);
 }
 
 bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
@@ -295,57 +277,22 @@ void TLijnDemo4::FormActivate()
     DrukToetsClick();
 }
 
-void TLijnDemo4::EindClick() { closeWith(1); }
+// 0 the introduction, 1 a new pass; 2-9 the input of the point and the slope; 10-12 the line and
+// its formula.
+const TLijnDemoBasis::Stap<TLijnDemo4> TLijnDemo4::kScript[] = {
+    { 0, &TLijnDemo4::Stap0 },
+    { 1, &TLijnDemo4::Stap1 },
+    { 2, &TLijnDemo4::Stap2 },
+    { 3, &TLijnDemo4::Stap3 },
+    { 5, &TLijnDemo4::Stap5 },
+    { 6, &TLijnDemo4::Stap6 },
+    { 9, &TLijnDemo4::Stap9 },
+    { 10, &TLijnDemo4::Stap10 },
+    { 11, &TLijnDemo4::Stap11 },
+    { 12, &TLijnDemo4::Stap12 },
+};
 
-void TLijnDemo4::DrukToetsClick()
-{
-    VoerStappenUit(*DrukToets, meteenVerder_, [this](int stap) { VoerStapUit(stap); });
-    TekstBox->refresh();
-    GrafiekBox->refresh();
-}
-
-void TLijnDemo4::VoerStapUit(int stap)
-{
-    switch (stap) {
-    case 0:
-        Stap0();
-        break;
-    case 1:
-        Stap1();
-        break;
-    case 2:
-        Stap2();
-        break;
-    case 3: // the x coordinate is in; now y
-        Focus(AyEdit);
-        DrukToets->Tag = 5;
-        break;
-    case 5:
-        Stap5();
-        break;
-    case 6: // the x coordinate is in; now y
-        Focus(AyInput);
-        DrukToets->Tag = 9;
-        break;
-    case 9:
-        NieuwVlak(G);
-        DrukToets->Tag = 10;
-        meteenVerder_ = true;
-        break;
-    case 10:
-        Stap10();
-        break;
-    case 11:
-        Stap11();
-        break;
-    case 12:
-        Stap12();
-        break;
-    default:
-        DrukToets->Tag = 1;
-        break;
-    }
-}
+bool TLijnDemo4::VoerStapUit(int nummer) { return VoerUit(kScript, nummer); }
 
 void TLijnDemo4::Reset()
 {
@@ -360,23 +307,12 @@ void TLijnDemo4::Stap0()
 {
     NieuwVlak(G);
     WisTekstBord(G);
-    G.TekstX = 10;
-    G.TekstY = 10;
     Reset();
     G.TekstBord.font.pixelSize = tekstGrootte_;
-    G.TekstBord.font.bold = true;
-    Schrijf(QStringLiteral("Je mag zelf de gegevens"), kRood);
-    Regel();
-    Schrijf(QStringLiteral("kiezen. "), kRood);
-    Schrijf(QStringLiteral("Daarna komt het"), kZwart);
-    Regel();
-    Schrijf(QStringLiteral("antwoord stap voor stap"), kZwart);
-    Regel();
-    Schrijf(QStringLiteral("op het scherm."), kZwart);
-    G.TekstBord.font.bold = false;
+    SchrijfIntroductie();
     G.TekstX = 2;
     G.TekstY += int(Round(1.5 * G.RegelHoogte));
-    DrukToets->Tag = 2;
+    Volgende(2);
 }
 
 void TLijnDemo4::Stap1()
@@ -387,8 +323,7 @@ void TLijnDemo4::Stap1()
     Reset();
     G.TekstX = 10;
     G.TekstY = 5;
-    DrukToets->Tag = 2;
-    meteenVerder_ = true;
+    MeteenVerder(2);
 }
 
 void TLijnDemo4::Stap2()
@@ -399,11 +334,18 @@ void TLijnDemo4::Stap2()
     invoerPanel_->raise();
     if (VastPunt()) {
         Focus(AxEdit);
-        DrukToets->Tag = 3;
+        Volgende(3);
     } else {
         Focus(RcEdit);
-        DrukToets->Tag = 5;
+        Volgende(5);
     }
+}
+
+// The x coordinate of the fixed point is in; now y.
+void TLijnDemo4::Stap3()
+{
+    Focus(AyEdit);
+    Volgende(5);
 }
 
 void TLijnDemo4::Stap5()
@@ -428,11 +370,25 @@ void TLijnDemo4::Stap5()
     tweedePanel_->raise();
     if (VastPunt()) {
         Focus(RCInput);
-        DrukToets->Tag = 9;
+        Volgende(9);
     } else {
         Focus(AxInput);
-        DrukToets->Tag = 6;
+        Volgende(6);
     }
+}
+
+// The x coordinate of the moved point is in; now y.
+void TLijnDemo4::Stap6()
+{
+    Focus(AyInput);
+    Volgende(9);
+}
+
+// Both data are in: a fresh plane, then the line at once.
+void TLijnDemo4::Stap9()
+{
+    NieuwVlak(G);
+    MeteenVerder(10);
 }
 
 void TLijnDemo4::SchrijfRcTekst(const QColor& kleur)
@@ -468,7 +424,7 @@ void TLijnDemo4::Stap10()
     G.TekstX = 10;
     G.TekstY += 2 * G.RegelHoogte;
     Focus(DrukToets);
-    DrukToets->Tag = 11;
+    Volgende(11);
 }
 
 void TLijnDemo4::Stap11()
@@ -500,7 +456,7 @@ void TLijnDemo4::Stap11()
         product = rc * Ax;
     }
     Focus(DrukToets);
-    DrukToets->Tag = 12;
+    Volgende(12);
 }
 
 void TLijnDemo4::Stap12()
@@ -539,7 +495,7 @@ void TLijnDemo4::SchoonButtonClick()
 {
     DrukToets->show();
     G.TekstY = invoerPanel_->y();
-    DrukToets->Tag = 1;
+    Volgende(1);
     DrukToetsClick();
 }
 
@@ -548,7 +504,7 @@ void TLijnDemo4::NieuwLijn()
     WisTekstBord(G);
     DrukToets->show();
     keuzeBox_->hide();
-    DrukToets->Tag = 10;
+    Volgende(10);
     DrukToetsClick();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "lines/DemoHulp.h"
+#include "lines/LijnDemoBasis.h"
 #include "screens/Modi.h"
-#include "screens/TopicScherm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,13 +11,10 @@ namespace tessar {
 // Bundles of lines with the point-slope formula y = rc (x - Ax) + Ay. Tag < 10: the bundle through
 // a fixed point (the slope is varied); Tag > 9: the bundle with a fixed direction (the point is
 // moved). Earlier lines stay on the plane in aqua until "Nieuw".
-class TLijnDemo4 : public TopicScherm {
+class TLijnDemo4 : public TLijnDemoBasis {
 public:
     explicit TLijnDemo4(TOmgeving& omgeving);
 
-    PaintBox* TekstBox = nullptr;
-    PaintBox* GrafiekBox = nullptr;
-    TagKnop* DrukToets = nullptr;
     Panel* VastPuntPanel = nullptr;
     Panel* VastRCPanel = nullptr;
     Panel* RcInputPanel = nullptr;
@@ -48,7 +44,6 @@ public:
     TBreuk productBreuk;
     TBreuk snijBreuk;
 
-    void DrukToetsClick();
     void SchoonButtonClick();
     // The slope one step larger or smaller: a fifth below 2 in size, a whole from 2 on.
     void VeranderRc(bool groter);
@@ -56,26 +51,24 @@ public:
 
 protected:
     void FormActivate() override;
-    void EindClick() override;
     int HelpContext() const override { return 4; }
 
 private:
     bool VastPunt() const { return Tag < modus::kVasteRichting; }
-    void VoerStapUit(int stap);
+    static const Stap<TLijnDemo4> kScript[];
+    bool VoerStapUit(int nummer) override;
     void Stap0();
     void Stap1();
     void Stap2();
+    void Stap3();
     void Stap5();
+    void Stap6();
+    void Stap9();
     void Stap10();
     void Stap11();
     void Stap12();
     void Reset();
     void NieuwLijn();
-    void Regel()
-    {
-        G.TekstY += G.RegelHoogte;
-        G.TekstX = 10;
-    }
     void Schrijf(const QString& tekst, const QColor& kleur) { G.Schrijf(tekst, kleur); }
     void SchrijfRcTekst(const QColor& kleur);
 
@@ -83,7 +76,6 @@ private:
     Edit* RcVeld(QWidget* ouder, const char* naam);
     bool PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende);
     bool RcExit(Edit* veld, QWidget* volgende);
-    void Focus(QWidget* w);
     // Leaving the first input panel: the hint asks for Enter again.
     void VerlaatPanel(Edit* veld, QWidget* volgende);
 
@@ -91,8 +83,6 @@ private:
     Panel* tweedePanel_ = nullptr;
     QGroupBox* keuzeBox_ = nullptr;
     int tekstGrootte_ = 17;
-    bool stil_ = false;
-    bool meteenVerder_ = false;
 };
 
 } // namespace tessar

@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 
 #include <cmath>
 #include <numbers>
@@ -39,18 +38,12 @@ protected:
 } // namespace
 
 TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
-    : TopicScherm(omgeving, QStringLiteral("Demonstratie: richtingscoëfficiënt en hellingshoek"))
+    : TLijnDemoBasis(omgeving, QStringLiteral("Demonstratie: richtingscoëfficiënt en hellingshoek"))
 {
     setObjectName(QStringLiteral("LijnDemo5"));
 
-    TekstBox = new PaintBox(this);
-    TekstBox->setObjectName(QStringLiteral("TekstBox"));
-    place(TekstBox, 5, 4, 225, 400);
-    setDesignFont(TekstBox, Font { .pixelSize = 13 });
-
-    GrafiekBox = new PaintBox(this);
-    GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
-    place(GrafiekBox, 230, 5, 401, 401);
+    MaakTekstBox(5, 4, 225, 400, Font { .pixelSize = 13 });
+    MaakGrafiekBox(230, 5, 401, 401);
 
     TangensImage = new ImageBox(this);
     TangensImage->setObjectName(QStringLiteral("TangensImage"));
@@ -77,12 +70,7 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
     });
     RcInputPanel->hide();
 
-    DrukToets = new TagKnop(QStringLiteral("&Doorgaan"), this);
-    DrukToets->setObjectName(QStringLiteral("DrukToets"));
-    place(DrukToets, 5, 370, 216, 31);
-    setDesignFont(DrukToets, Font { .pixelSize = 17, .bold = true });
-    DrukToets->setAutoDefault(true);
-    connect(DrukToets, &QPushButton::clicked, this, [this] { DrukToetsClick(); });
+    MaakDrukToets(5, 370, 216, 31);
 
     auto* tangens = new KlikPanel(this);
     TangensPanel = tangens;
@@ -108,17 +96,11 @@ TLijnDemo5::TLijnDemo5(TOmgeving& omgeving)
 
     BouwStatusBalk(20);
     PasSchermAan();
-    DemoIndeling(G, this, outerWidth(), TekstBox, GrafiekBox, DrukToets, StatusBalk);
+    DemoIndeling();
     PlaatsTangens();
     TangensPanel->move(TangensPanel->x(), DrukToets->y() - TangensPanel->height());
     TekstBox->setSource(&G.TekstBord);
     setFormHint(kSchermHint);
-}
-
-void TLijnDemo5::Focus(QWidget* w)
-{
-    QScopedValueRollback<bool> stil(stil_, true);
-    w->setFocus(Qt::OtherFocusReason);
 }
 
 void TLijnDemo5::FormActivate()
@@ -138,45 +120,24 @@ void TLijnDemo5::FormActivate()
     DrukToetsClick();
 }
 
-void TLijnDemo5::EindClick() { closeWith(1); }
-
 void TLijnDemo5::DrukToetsClick()
 {
     TangensImage->hide();
-    VoerStappenUit(*DrukToets, meteenVerder_, [this](int stap) { VoerStapUit(stap); });
-    TekstBox->refresh();
-    GrafiekBox->refresh();
+    TLijnDemoBasis::DrukToetsClick();
 }
 
-void TLijnDemo5::VoerStapUit(int stap)
-{
-    switch (stap) {
-    case 0:
-        Stap0();
-        break;
-    case 1:
-        Stap1();
-        break;
-    case 3:
-        Stap3();
-        break;
-    case 5:
-        Stap5();
-        break;
-    case 10:
-        Stap10();
-        break;
-    case 11:
-        Stap11();
-        break;
-    case 12:
-        Stap12();
-        break;
-    default:
-        DrukToets->Tag = 1;
-        break;
-    }
-}
+// 0 the example, 1 and 3 a pass with the pupil's own slope; 5 the line's data, 10-12 the angle.
+const TLijnDemoBasis::Stap<TLijnDemo5> TLijnDemo5::kScript[] = {
+    { 0, &TLijnDemo5::Stap0 },
+    { 1, &TLijnDemo5::Stap1 },
+    { 3, &TLijnDemo5::Stap3 },
+    { 5, &TLijnDemo5::Stap5 },
+    { 10, &TLijnDemo5::Stap10 },
+    { 11, &TLijnDemo5::Stap11 },
+    { 12, &TLijnDemo5::Stap12 },
+};
+
+bool TLijnDemo5::VoerStapUit(int nummer) { return VoerUit(kScript, nummer); }
 
 void TLijnDemo5::NieuweRegel()
 {
@@ -197,8 +158,7 @@ void TLijnDemo5::Stap0()
     G.TekstX = 5;
     LeesBreuk("1 4/7", DemoRC);
     DemoRCWaarde = BreukWaarde(DemoRC);
-    DrukToets->Tag = 5;
-    meteenVerder_ = true;
+    MeteenVerder(5);
 }
 
 void TLijnDemo5::Stap1()
@@ -206,26 +166,12 @@ void TLijnDemo5::Stap1()
     RcInputPanel->hide();
     NieuwVlak(G);
     WisTekstBord(G);
-    G.TekstX = 10;
-    G.TekstY = 10;
     DemoRCWaarde = 0;
     DemoRC = kGeenBreuk;
-    G.TekstBord.font.bold = true;
-    Schrijf(QStringLiteral("Je mag zelf de gegevens"), kRood);
-    G.TekstY += int(Round(1.1 * G.RegelHoogte));
-    G.TekstX = 10;
-    Schrijf(QStringLiteral("kiezen. "), kRood);
-    Schrijf(QStringLiteral("Daarna komt het"), kZwart);
-    G.TekstY += G.RegelHoogte;
-    G.TekstX = 10;
-    Schrijf(QStringLiteral("antwoord stap voor stap"), kZwart);
-    G.TekstY += G.RegelHoogte;
-    G.TekstX = 10;
-    Schrijf(QStringLiteral("op het scherm."), kZwart);
-    G.TekstBord.font.bold = false;
+    SchrijfIntroductie(1.1);
     G.TekstX = 5;
     G.TekstY += 2 * G.RegelHoogte;
-    DrukToets->Tag = 3;
+    Volgende(3);
 }
 
 void TLijnDemo5::Stap3()
@@ -234,7 +180,7 @@ void TLijnDemo5::Stap3()
     RCEdit->setText(QStringLiteral("0"));
     RcInputPanel->show();
     RcInputPanel->raise();
-    DrukToets->Tag = 5;
+    Volgende(5);
     Focus(RCEdit);
 }
 
@@ -255,7 +201,7 @@ void TLijnDemo5::Stap5()
         Schrijf(Getal(DemoRCWaarde), kRood);
     Schrijf(QStringLiteral(" ."), kBlauw);
     G.TekstY += 2 * G.RegelHoogte;
-    DrukToets->Tag = 10;
+    Volgende(10);
 }
 
 void TLijnDemo5::Stap10()
@@ -287,7 +233,7 @@ void TLijnDemo5::Stap10()
     }
     Schrijf(QStringLiteral("Hoe groot is de hellingshoek?"), kBlauw);
     NieuweRegel();
-    DrukToets->Tag = 11;
+    Volgende(11);
 }
 
 void TLijnDemo5::Stap11()
@@ -301,7 +247,7 @@ void TLijnDemo5::Stap11()
     }
     Schrijf(QStringLiteral(" ") + Getal(DemoRCWaarde), kZwart);
     NieuweRegel();
-    DrukToets->Tag = 12;
+    Volgende(12);
 }
 
 void TLijnDemo5::Stap12()
@@ -322,7 +268,7 @@ void TLijnDemo5::Stap12()
         G.TekstX += G.TekstBord.textWidth(QStringLiteral("  "));
     }
     Schrijf(QStringLiteral("(via INV Tan)"), kZwart);
-    DrukToets->Tag = 1;
+    Volgende(1);
 }
 
 bool TLijnDemo5::RCEditExit(QWidget* volgende)
@@ -339,7 +285,7 @@ bool TLijnDemo5::RCEditExit(QWidget* volgende)
     }
     DemoRC = rc->breuk;
     DemoRCWaarde = rc->waarde;
-    DrukToets->Tag = 5;
+    Volgende(5);
     if (volgende == RCEdit || volgende == DrukToets) {
         // The explanation goes on at once; the click that left the field makes no second step.
         Focus(DrukToets);

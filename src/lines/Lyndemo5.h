@@ -1,7 +1,6 @@
 #pragma once
 
-#include "lines/DemoHulp.h"
-#include "screens/TopicScherm.h"
+#include "lines/LijnDemoBasis.h"
 
 #include <QLabel>
 #include <QString>
@@ -11,21 +10,18 @@ namespace tessar {
 // Slope and angle of inclination of a line through the origin: tan(angle) = rc. First the example
 // rc = 1 4/7, then passes with an rc of the pupil's own. The "Tangens?" panel shows a picture
 // that recalls what the tangent is.
-class TLijnDemo5 : public TopicScherm {
+class TLijnDemo5 : public TLijnDemoBasis {
 public:
     explicit TLijnDemo5(TOmgeving& omgeving);
 
     // The picture file, read from the working directory when first asked for.
     static inline const QString kTangensBestand = QStringLiteral("Tangens.bmp");
 
-    PaintBox* TekstBox = nullptr;
-    PaintBox* GrafiekBox = nullptr;
     ImageBox* TangensImage = nullptr;
     // 0 until the tangent picture is loaded, then 1.
     int TangensImageTag = 0;
     Panel* RcInputPanel = nullptr;
     Edit* RCEdit = nullptr;
-    TagKnop* DrukToets = nullptr;
     Panel* TangensPanel = nullptr;
     ClickLabel* Label1 = nullptr;
     ClickLabel* Label2 = nullptr;
@@ -35,16 +31,17 @@ public:
     double DemoRCWaarde = 0;
     double DemoHoek = 0;
 
-    void DrukToetsClick();
+    // Doorgaan first takes the tangent picture away.
+    void DrukToetsClick() override;
     void TangensPanelClick();
 
 protected:
     void FormActivate() override;
-    void EindClick() override;
     int HelpContext() const override { return 2; }
 
 private:
-    void VoerStapUit(int stap);
+    static const Stap<TLijnDemo5> kScript[];
+    bool VoerStapUit(int nummer) override;
     void Stap0();
     void Stap1();
     void Stap3();
@@ -55,12 +52,8 @@ private:
     void NieuweRegel();
     void Schrijf(const QString& tekst, const QColor& kleur) { G.Schrijf(tekst, kleur); }
     bool RCEditExit(QWidget* volgende);
-    void Focus(QWidget* w);
     // Puts the tangent picture over the middle of the plane.
     void PlaatsTangens();
-
-    bool stil_ = false;
-    bool meteenVerder_ = false;
 };
 
 } // namespace tessar

@@ -1,6 +1,7 @@
 #include "results/NaamDialoog.h"
 
 #include "results/Stijl.h"
+#include "screens/Kleuren.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ TNaamDialoog::TNaamDialoog(const QString& naam, const QString& klas, double scha
     auto* lay = new QVBoxLayout(this);
     auto* kop = new QLabel(QStringLiteral("Wie maakt de test?"), this);
     kop->setFont(Letter(20, schaal, true));
-    kop->setStyleSheet(QStringLiteral("color: #000080"));
+    kop->setStyleSheet(QStringLiteral("color: %1").arg(kMarine.name()));
     lay->addWidget(kop);
 
     auto* velden = new QFormLayout;

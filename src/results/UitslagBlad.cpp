@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "results/Stijl.h"
 #include "results/Uitslagen.h"
+#include "screens/Kleuren.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -129,8 +130,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
 {
     const TSessieRij& s = u.Sessie;
     doc.setDefaultFont(letter);
-    doc.setDefaultStyleSheet(QStringLiteral("h1 { color: #000080; } td { vertical-align: top; }"
-                                            ".kop { color: #008000; font-weight: bold; }"));
+    doc.setDefaultStyleSheet(
+        QStringLiteral("h1 { color: %1; } td { vertical-align: top; }").arg(kMarine.name()));
     QString html;
     html += QStringLiteral("<h1>Uitslag: %1</h1>").arg(Html(s.Onderwerp));
     html += QStringLiteral("<table cellspacing='0' cellpadding='2'>");

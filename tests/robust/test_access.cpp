@@ -198,3 +198,18 @@ TEST(Toegankelijk, TheFigureKeepsTheAskedFormulaToItself)
     EXPECT_FALSE(figuur.contains(QStringLiteral("y =")));
     EXPECT_TRUE(figuur.contains(QStringLiteral("punt (")));
 }
+
+// The graphs screen: the general formula is read as a division, the graph by its kind and
+// colour while its formula is what the pupil must find.
+TEST(Toegankelijk, TheGraphsBoardsAreReadWhole)
+{
+    Driver d;
+    d.click(QStringLiteral("GrafOefButton"));
+    d.click(QStringLiteral("CheckBox6"));
+    d.click(QStringLiteral("StartButton"));
+    const QString tekst = spokenText(d.tekstBord());
+    EXPECT_TRUE(tekst.contains(QStringLiteral("y = p gedeeld door (x - a) + b"))) << tekst.toStdString();
+    const QString figuur = spokenText(d.grafiekBord());
+    EXPECT_TRUE(figuur.contains(QStringLiteral("hyperbool, blauw"))) << figuur.toStdString();
+    EXPECT_FALSE(figuur.contains(QStringLiteral("y ="))) << figuur.toStdString();
+}
