@@ -100,3 +100,35 @@ TEST(LijnLayout, ControlsAndTheirTexts)
     EXPECT_EQ(d.find<QLabel>("GegevenKop")->text(), "Gegeven:");
     EXPECT_EQ(d.find<QLabel>("GevraagdKop")->text(), "Gevraagd:");
 }
+
+struct VasteMaten {
+    DisplayMetrics scherm;
+    QRect tekstBox;
+    QRect grafiekBox;
+    QSize grafiekBord;
+    int regelHoogte;
+    int bordFont;
+};
+
+class LijnMaten : public ::testing::TestWithParam<VasteMaten> { };
+
+// The sizes the lines screen has on three displays, as numbers.
+TEST_P(LijnMaten, ConcreteSizesOnTheDisplay)
+{
+    const VasteMaten& v = GetParam();
+    Driver d(v.scherm);
+    TLijnScherm2& s = LijnScherm(d);
+    EXPECT_EQ(s.TekstBox->geometry(), v.tekstBox);
+    EXPECT_EQ(s.GrafiekBox->geometry(), v.grafiekBox);
+    EXPECT_EQ(d.G().GrafiekBord.image().size(), v.grafiekBord);
+    EXPECT_EQ(d.G().RegelHoogte, v.regelHoogte);
+    EXPECT_EQ(d.G().TekstBord.font.pixelSize, v.bordFont);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermen, LijnMaten,
+    ::testing::Values(
+        VasteMaten { k640, QRect(5, 5, 225, 398), QRect(230, 5, 410, 398), QSize(388, 388), 19, 13 },
+        VasteMaten { k800, QRect(6, 6, 282, 506), QRect(288, 6, 512, 506), QSize(494, 494), 23, 17 },
+        VasteMaten {
+            k1024TaakBalk, QRect(8, 8, 346, 628), QRect(354, 8, 670, 628), QSize(612, 612), 30, 21 }),
+    [](const auto& info) { return "w" + std::to_string(info.param.scherm.width); });
