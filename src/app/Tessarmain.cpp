@@ -1,6 +1,7 @@
 #include "app/Tessarmain.h"
 
 #include "app/Programma.h"
+#include "canvas/Kleuren.h"
 #include "graphs/Grafiek1.h"
 #include "help/Tessarhelp.h"
 #include "lines/Lijnen1.h"
@@ -10,7 +11,6 @@
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
-#include "screens/Kleuren.h"
 #include "screens/Modi.h"
 
 namespace tessar {

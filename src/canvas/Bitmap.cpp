@@ -92,7 +92,7 @@ void Bitmap::setSize(int width, int height)
     if (width == this->width() && height == this->height() && !image_.isNull())
         return;
     QImage fresh(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    fresh.fill(Qt::white);
+    fresh.fill(kWit);
     if (!image_.isNull()) {
         QPainter p(&fresh);
         p.drawImage(0, 0, image_);
@@ -124,7 +124,7 @@ void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    const QColor colour = pen.mode == PenMode::Black ? QColor(Qt::black) : pen.colour;
+    const QColor colour = pen.mode == PenMode::Black ? kZwart : pen.colour;
     QPen qpen(colour);
     qpen.setWidth(std::max(1, pen.width));
     // One-pixel pens are drawn cosmetic: the raster engine then draws them (dotted ones too)
@@ -146,7 +146,7 @@ void Bitmap::setupPainter(QPainter& painter, bool withBrush) const
     if (!withBrush || brush.style == BrushStyle::Clear) {
         painter.setBrush(Qt::NoBrush);
     } else {
-        const QColor fill = pen.mode == PenMode::Black ? QColor(Qt::black) : brush.colour;
+        const QColor fill = pen.mode == PenMode::Black ? kZwart : brush.colour;
         painter.setBrush(
             QBrush(fill, brush.style == BrushStyle::DiagCross ? Qt::DiagCrossPattern : Qt::SolidPattern));
     }
@@ -176,7 +176,7 @@ void Bitmap::dottedLine(QPoint from, QPoint to)
 {
     // Three pixels on, three off, stepping along the longer axis; the end point is left out,
     // as a raster line leaves it.
-    const QRgb colour = (pen.mode == PenMode::Black ? QColor(Qt::black) : pen.colour).rgb();
+    const QRgb colour = (pen.mode == PenMode::Black ? kZwart : pen.colour).rgb();
     const int dx = std::abs(to.x() - from.x());
     const int dy = std::abs(to.y() - from.y());
     const int sx = from.x() < to.x() ? 1 : -1;

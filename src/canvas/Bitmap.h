@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/Kleuren.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -22,7 +24,7 @@ enum class PenMode { Copy, Black };
 enum class BrushStyle { Solid, Clear, DiagCross };
 
 struct Pen {
-    QColor colour = Qt::black;
+    QColor colour = kZwart;
     int width = 1;
     PenStyle style = PenStyle::Solid;
     PenMode mode = PenMode::Copy;
@@ -31,7 +33,7 @@ struct Pen {
 };
 
 struct Brush {
-    QColor colour = Qt::white;
+    QColor colour = kWit;
     BrushStyle style = BrushStyle::Solid;
 };
 
@@ -44,7 +46,7 @@ struct Font {
     int pixelSize = 13;
     bool bold = false;
     bool italic = false;
-    QColor colour = Qt::black;
+    QColor colour = kZwart;
 
     // Same face, size and style (the colour does not change the shape of a text).
     bool sameShape(const Font& o) const

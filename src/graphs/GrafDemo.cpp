@@ -1,10 +1,10 @@
+#include "canvas/Kleuren.h"
 #include "graphs/Grafiek1.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 #include <QApplication>
 #include <QPainter>

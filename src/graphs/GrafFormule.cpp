@@ -1,8 +1,8 @@
+#include "canvas/Kleuren.h"
 #include "graphs/Grafieken.h"
 #include "math/drawing/Typeset.h"
 #include "math/kernel/Getallen.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
+#include "canvas/Kleuren.h"
 #include "graphs/Grafiek1.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "graphs/Grafiek1.h"
 
+#include "canvas/Kleuren.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 namespace tessar {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "canvas/Kleuren.h"
 #include "math/kernel/BreukHlp.h"
-#include "screens/Kleuren.h"
 
 #include <QColor>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "help/HelpPaginas.h"
-#include "screens/Kleuren.h"
+#include "canvas/Kleuren.h"
 
 #include <map>
 

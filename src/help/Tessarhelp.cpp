@@ -1,8 +1,8 @@
 #include "help/Tessarhelp.h"
 
+#include "canvas/Kleuren.h"
 #include "help/HelpPaginas.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 #include "screens/Navigatie.h"
 #include "screens/Startgegevens.h"
 

@@ -1,5 +1,7 @@
 #include "lines/DemoHulp.h"
 
+#include "canvas/Kleuren.h"
+
 #include "math/drawing/Typeset.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Wiskhulp.h"
@@ -96,7 +98,7 @@ Legenda TekenLegendaVak(TGedeeld& G)
     bord.fillRect(QRect(QPoint(0, 0), QPoint(int(Round(130 * G.Schaal)) - 1, int(Round(50 * G.Schaal)) - 1)));
     l.y = int(Round(0.5 * (43 * G.Schaal - bord.textHeight(QStringLiteral("Ay")))));
     l.x = int(Round(10 * G.Schaal));
-    l.kleur = (G.vlak.KleurNr == 1 || G.vlak.KleurNr == 7) ? QColor(Qt::white) : QColor(Qt::black);
+    l.kleur = (G.vlak.KleurNr == 1 || G.vlak.KleurNr == 7) ? kWit : kZwart;
     return l;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "canvas/Kleuren.h"
 #include "math/kernel/BreukHlp.h"
 #include "math/kernel/Invoer.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 #include <QColor>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // Themes 1 to 14: reading the typed answer, asking a second input, judging, worked answer.
 #include "lines/Lijnen2.h"
 
+#include "canvas/Kleuren.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 #include <cmath>
 

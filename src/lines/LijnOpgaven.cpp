@@ -1,9 +1,9 @@
 // Themes 1 to 8: a coordinate of a point on a line, and the formula y = ax + b of a line.
 #include "lines/Lijnen2.h"
 
+#include "canvas/Kleuren.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 #include <cmath>
 

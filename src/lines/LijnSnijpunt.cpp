@@ -1,9 +1,9 @@
 // Themes 9 to 14: two lines, a blue and a red one; their intersection point or their angle.
 #include "lines/Lijnen2.h"
 
+#include "canvas/Kleuren.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 #include <cmath>
 #include <numbers>

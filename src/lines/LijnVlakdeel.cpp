@@ -2,9 +2,9 @@
 // ">") of each of the four relations that hold in the region.
 #include "lines/Lijnen2.h"
 
+#include "canvas/Kleuren.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 
 namespace tessar {
 

@@ -1,11 +1,11 @@
 #include "lines/Lyndemo5.h"
 
+#include "canvas/Kleuren.h"
 #include "math/drawing/Typeset.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "canvas/Kleuren.h"
 #include "platform/Access.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ void setDesignFont(QWidget* widget, const Font& font)
 {
     widget->setFont(toQFont(font));
     widget->setProperty(kDesignFont, font.pixelSize);
-    if (font.colour != QColor(Qt::black))
+    if (font.colour != kZwart)
         setTextColour(widget, font.colour);
 }
 

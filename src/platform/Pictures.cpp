@@ -1,6 +1,7 @@
 #include "platform/Pictures.h"
 
 #include "canvas/Bitmap.h"
+#include "canvas/Kleuren.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -23,17 +24,17 @@ QImage canvas(int w, int h, const QColor& background)
 
 QImage face(bool smiling)
 {
-    QImage img = canvas(64, 64, QColor(192, 192, 192));
+    QImage img = canvas(64, 64, KnopKleur);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
+    p.setPen(QPen(kZwart, 2));
     p.setBrush(smiling ? QColor(255, 230, 0) : QColor(120, 170, 255));
     p.drawEllipse(QRectF(4, 4, 56, 56));
-    p.setBrush(Qt::black);
+    p.setBrush(kZwart);
     p.drawEllipse(QRectF(20, 20, 6, 8));
     p.drawEllipse(QRectF(38, 20, 6, 8));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kZwart, 3, Qt::SolidLine, Qt::RoundCap));
     if (smiling)
         p.drawArc(QRectF(18, 24, 28, 24), 200 * 16, 140 * 16);
     else
@@ -61,11 +62,11 @@ namespace artwork {
 
 QImage logo()
 {
-    QImage img = canvas(240, 160, Qt::white);
+    QImage img = canvas(240, 160, kWit);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // A tessellation of squares and a rising line: the trainer's subjects in one picture.
-    const QColor tiles[] = { QColor(0, 0, 255), QColor(255, 0, 0), QColor(128, 0, 128), QColor(0, 128, 128) };
+    const QColor tiles[] = { kBlauw, kRood, kPaars, kTaling };
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 6; ++c) {
             p.setPen(Qt::NoPen);
@@ -79,10 +80,10 @@ QImage logo()
 
 QImage helpGlyph()
 {
-    QImage img = canvas(200, 72, QColor(192, 192, 192));
+    QImage img = canvas(200, 72, KnopKleur);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 128), 3));
+    p.setPen(QPen(kMarine, 3));
     p.setBrush(QColor(255, 255, 200));
     p.drawEllipse(QRectF(6, 6, 60, 60));
     QFont f(kLettertype);
@@ -92,14 +93,14 @@ QImage helpGlyph()
     p.drawText(QRectF(6, 6, 60, 60), Qt::AlignCenter, QStringLiteral("?"));
     f.setPixelSize(40);
     p.setFont(f);
-    p.setPen(QColor(0, 0, 128));
+    p.setPen(kMarine);
     p.drawText(QRectF(74, 0, 126, 72), Qt::AlignCenter, QStringLiteral("Help"));
     return img;
 }
 
 QImage startGlyph()
 {
-    QImage img = canvas(48, 48, QColor(192, 192, 192));
+    QImage img = canvas(48, 48, KnopKleur);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 100, 0), 2));
@@ -110,10 +111,10 @@ QImage startGlyph()
 
 QImage backGlyph()
 {
-    QImage img = canvas(20, 20, QColor(192, 192, 192));
+    QImage img = canvas(20, 20, KnopKleur);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(128, 0, 0), 2));
+    p.setPen(QPen(kKastanje, 2));
     p.setBrush(QColor(255, 64, 64));
     p.drawPolygon(QPolygonF({ QPointF(3, 10), QPointF(11, 3), QPointF(11, 7), QPointF(17, 7), QPointF(17, 13),
         QPointF(11, 13), QPointF(11, 17) }));
@@ -122,11 +123,11 @@ QImage backGlyph()
 
 QImage infoPicture()
 {
-    QImage img = canvas(32, 32, QColor(192, 192, 192));
+    QImage img = canvas(32, 32, KnopKleur);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 160), 2));
-    p.setBrush(Qt::white);
+    p.setBrush(kWit);
     p.drawEllipse(QRectF(2, 2, 28, 28));
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(22);
@@ -142,10 +143,10 @@ QImage smileFace() { return face(true); }
 
 QImage tangentPicture()
 {
-    QImage img = canvas(240, 160, Qt::white);
+    QImage img = canvas(240, 160, kWit);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
+    p.setPen(QPen(kZwart, 2));
     const QPointF a(20, 140), b(220, 140), c(220, 30);
     p.drawPolygon(QPolygonF({ a, b, c }));
     p.drawRect(QRectF(208, 128, 12, 12));
@@ -154,12 +155,12 @@ QImage tangentPicture()
     QFont f(kLettertype);
     f.setPixelSize(15);
     p.setFont(f);
-    p.setPen(Qt::black);
+    p.setPen(kZwart);
     p.drawText(QPointF(66, 134), QStringLiteral("\u03B1"));
     p.drawText(QPointF(100, 156), QStringLiteral("aanliggend"));
     p.drawText(QPointF(170, 90), QStringLiteral("over-"));
     p.drawText(QPointF(170, 106), QStringLiteral("staand"));
-    p.setPen(QColor(0, 0, 255));
+    p.setPen(kBlauw);
     p.drawText(QPointF(10, 22), QStringLiteral("tan \u03B1 = overstaand / aanliggend"));
     return img;
 }

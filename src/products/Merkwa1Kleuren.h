@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/Kleuren.h"
+#include "canvas/Kleuren.h"
 
 namespace tessar::merkwa1 {
 

@@ -1,7 +1,7 @@
 #include "results/NaamDialoog.h"
 
+#include "canvas/Kleuren.h"
 #include "results/Stijl.h"
-#include "screens/Kleuren.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "results/UitslagBlad.h"
 
+#include "canvas/Kleuren.h"
 #include "platform/Messages.h"
 #include "results/Stijl.h"
 #include "results/Uitslagen.h"
-#include "screens/Kleuren.h"
 
 #include <QDir>
 #include <QFileInfo>

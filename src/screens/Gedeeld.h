@@ -1,9 +1,9 @@
 #pragma once
 
 #include "canvas/Bitmap.h"
+#include "canvas/Kleuren.h"
 #include "math/drawing/LynAddIn.h"
 #include "math/kernel/Wiskhulp.h"
-#include "screens/Kleuren.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "screens/Startgegevens.h"
 
+#include "canvas/Kleuren.h"
 #include "math/kernel/Wiskhulp.h"
-#include "screens/Kleuren.h"
 
 namespace tessar {
 

@@ -1,11 +1,11 @@
 #include "session/Sessie.h"
 
+#include "canvas/Kleuren.h"
 #include "platform/Access.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "screens/Gedeeld.h"
-#include "screens/Kleuren.h"
 #include "screens/Startgegevens.h"
 
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "math/drawing/LynAddIn.h"
 
+#include "canvas/Kleuren.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Wiskhulp.h"
 
@@ -43,21 +44,21 @@ QColor KleurVan(int32_t nr)
 {
     switch (nr) {
     case 1:
-        return QColor(0, 0, 255);
+        return kBlauw;
     case 2:
-        return QColor(0, 255, 0);
+        return kLimoen;
     case 3:
-        return QColor(255, 0, 0);
+        return kRood;
     case 4:
-        return QColor(255, 255, 0);
+        return kGeel;
     case 5:
-        return QColor(255, 0, 255);
+        return kFuchsia;
     case 6:
-        return QColor(0, 255, 255);
+        return kCyaan;
     case 7:
-        return QColor(0, 128, 128);
+        return kTaling;
     default:
-        return QColor(0, 0, 0);
+        return kZwart;
     }
 }
 
@@ -67,11 +68,11 @@ QString KleurNaam(const QColor& kleur)
         QRgb rgb;
         const char* naam;
     };
-    static const Naam namen[] = { { qRgb(0, 0, 255), "blauw" }, { qRgb(0, 255, 0), "lichtgroen" },
-        { qRgb(255, 0, 0), "rood" }, { qRgb(255, 255, 0), "geel" }, { qRgb(255, 0, 255), "fuchsia" },
-        { qRgb(0, 255, 255), "lichtblauw" }, { qRgb(0, 128, 128), "blauwgroen" }, { qRgb(0, 0, 0), "zwart" },
-        { qRgb(0, 128, 0), "groen" }, { qRgb(128, 0, 128), "paars" }, { qRgb(128, 0, 0), "kastanjebruin" },
-        { qRgb(128, 128, 128), "grijs" }, { qRgb(255, 255, 255), "wit" } };
+    static const Naam namen[] = { { kBlauw.rgb(), "blauw" }, { kLimoen.rgb(), "lichtgroen" },
+        { kRood.rgb(), "rood" }, { kGeel.rgb(), "geel" }, { kFuchsia.rgb(), "fuchsia" },
+        { kCyaan.rgb(), "lichtblauw" }, { kTaling.rgb(), "blauwgroen" }, { kZwart.rgb(), "zwart" },
+        { kGroen.rgb(), "groen" }, { kPaars.rgb(), "paars" }, { kKastanje.rgb(), "kastanjebruin" },
+        { kGrijs.rgb(), "grijs" }, { kWit.rgb(), "wit" } };
     for (const Naam& n : namen)
         if (n.rgb == kleur.rgb())
             return QString::fromUtf8(n.naam);
@@ -159,7 +160,7 @@ void Vlak::WisVlak(Bitmap& bord, const QColor& kleur)
 void Vlak::tekenAsLijnen(Bitmap& bord)
 {
     bord.pen.width = 3;
-    bord.pen.colour = Qt::black;
+    bord.pen.colour = kZwart;
     bord.pen.mode = PenMode::Black;
     bord.pen.style = PenStyle::Solid;
     bord.moveTo(PixelX(bord, 0), 0);
@@ -181,7 +182,7 @@ void Vlak::tekenTick(Bitmap& bord, int32_t waarde, bool opXAs)
 
 void Vlak::tekenLetters(Bitmap& bord)
 {
-    bord.font.colour = Qt::black;
+    bord.font.colour = kZwart;
     StilTekst(bord, PixelX(bord, 0) - bord.textWidth(QStringLiteral("y ")), PixelY(bord, YMax) - 4,
         QStringLiteral("y"));
     StilTekst(bord, PixelX(bord, XMax) - bord.textWidth(QStringLiteral("x")), PixelY(bord, 0) + 2,
@@ -220,7 +221,7 @@ int32_t Vlak::RoosterStap(int32_t min, int32_t max)
 void Vlak::TekenRooster(Bitmap& bord)
 {
     bord.pen.width = 1;
-    bord.pen.colour = Qt::black;
+    bord.pen.colour = kZwart;
     bord.pen.mode = PenMode::Copy;
     bord.pen.style = PenStyle::Dot;
     const int32_t sx = RoosterStap(XMin, XMax);
@@ -255,7 +256,7 @@ int32_t Vlak::getalKolom(const Bitmap& bord) const
 
 void Vlak::TekenSchaalGetallen(Bitmap& bord)
 {
-    bord.font.colour = Qt::black;
+    bord.font.colour = kZwart;
     const int32_t half = bord.textHeight(QStringLiteral("0")) / 2;
     const int32_t kx = int32_t(Round(RMax(std::abs(XMax / 3.0), std::abs(XMin / 3.0))));
     const int32_t ky = int32_t(Round(RMax(std::abs(YMax / 3.0), std::abs(YMin / 3.0))));
@@ -288,7 +289,7 @@ void Vlak::TekenSchaalGetallen(Bitmap& bord)
 
 void Vlak::TekenAssenSober(Bitmap& bord)
 {
-    bord.font.colour = Qt::black;
+    bord.font.colour = kZwart;
     const int32_t half = bord.textHeight(QStringLiteral("0")) / 2;
     const int32_t rij = getalRij(bord);
     const int32_t kolom = getalKolom(bord);
@@ -380,7 +381,7 @@ void Vlak::TekenPunt(const QString& naam, Bitmap& bord, long double x, long doub
     bord.brush.colour = bewaard.colour;
     bord.brush.style = BrushStyle::Clear;
     const int32_t naamLinks = links;
-    SchrijfTekst(links, boven, naam, Qt::black, bord);
+    SchrijfTekst(links, boven, naam, kZwart, bord);
     const QRect stip(QPoint(PixelX(bord, x - 0.2L), PixelY(bord, y + 0.2L)),
         QPoint(PixelX(bord, x + 0.2L), PixelY(bord, y - 0.2L)));
     const QString woorden = QStringLiteral("punt ")

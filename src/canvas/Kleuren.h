@@ -19,6 +19,7 @@ inline const QColor kPaars { 128, 0, 128 };
 inline const QColor kKastanje { 128, 0, 0 };
 inline const QColor kMarine { 0, 0, 128 };
 inline const QColor kGrijs { 128, 128, 128 };
+inline const QColor kTaling { 0, 128, 128 };
 // The colour of button faces and of cleared boards: silver.
 inline const QColor KnopKleur { 192, 192, 192 };
 
