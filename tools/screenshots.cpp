@@ -1,5 +1,12 @@
-// Writes what a pupil sees (the menu and one screen of each topic) as PNG files for the README.
-// Run by scripts/screenshots.sh under a virtual X display.
+// Writes what a pupil sees (the menu and one screen of each topic) as PNG files for the README,
+// and, into a folder given on the command line, further pictures of the help screen, the products
+// demonstration and the graphs screens for looking at them. Run by scripts/screenshots.sh under a virtual X
+// display.
+#include "app/Tessarmain.h"
+#include "graphs/Grafiek1.h"
+#include "help/Tessarhelp.h"
+#include "math/kernel/Getallen.h"
+#include "products/Merkwa1.h"
 #include "support/Driver.h"
 
 #include <QApplication>
@@ -8,6 +15,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace tessar;
@@ -32,6 +40,36 @@ void kiesThema(Driver& d, int thema)
         d.click(box);
 }
 
+void openHelp(Driver& d, int tag)
+{
+    THelpScherm& help = d.prog().HelpScherm();
+    help.Tag = tag;
+    help.showModal(&d.prog().TessarMain());
+    Driver::processEvents();
+}
+
+// The products demonstration's boards get the sizes the program gives them at start.
+TProdScherm1& openProdDemo(Driver& d)
+{
+    TProdScherm1& s = d.prog().ProdScherm1();
+    if (d.G().TekstBord.width() < s.TekstBox->width()) {
+        d.G().TekstBord.setSize(s.TekstBox->width(), s.TekstBox->height());
+        const int zijde = std::min(s.GrafiekBox->width(), s.GrafiekBox->height()) - 2 * d.G().Marge;
+        d.G().GrafiekBord.setSize(zijde, zijde);
+        d.G().TekstBord.font.pixelSize = d.prog().TessarMain().GrafDemoButton->font().pixelSize();
+        d.G().GrafiekBord.font = d.G().TekstBord.font;
+        d.G().RegelHoogte = d.G().TekstBord.textHeight(QStringLiteral("yl"));
+    }
+    d.click("KwadDemoButton");
+    return s;
+}
+
+void enterZeros(Driver& d, int keer)
+{
+    for (int i = 0; i < keer; ++i)
+        d.typeEnter(QStringLiteral("InvoerVeld"), QStringLiteral("0"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -39,11 +77,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(map);
-    auto bewaar = [&](Driver& d, const char* naam) {
+    auto bewaar = [&](Driver& d, const QString& naam) {
         Driver::processEvents();
         d.active()->repaint();
-        d.screenshot(map + QLatin1Char('/') + QLatin1String(naam));
-        std::printf("%s/%s\n", qPrintable(map), naam);
+        d.screenshot(map + QLatin1Char('/') + naam);
+        std::printf("%s/%s\n", qPrintable(map), qPrintable(naam));
     };
 
     {
@@ -73,6 +111,96 @@ int main(int argc, char** argv)
         d.click(QStringLiteral("LijnDemoButton"));
         tik(d.active(), 6);
         bewaar(d, "lijnen-demonstratie.png");
+    }
+    // The further pictures are for looking at the screens, not for the README: only into a folder
+    // given on the command line.
+    if (argc <= 1)
+        return 0;
+    {
+        Driver d;
+        for (int tag : { 7, 0, 11 }) {
+            openHelp(d, tag);
+            bewaar(d, QStringLiteral("help_page%1.png").arg(tag));
+            d.click("OKButton");
+        }
+        d.prog().TessarMain().ProgInfoPanelClick();
+        bewaar(d, "help_info.png");
+    }
+    {
+        Driver d;
+        TProdScherm1& s = openProdDemo(d);
+        for (int i = 0; i < 8; ++i)
+            s.ProdTimerTimer();
+        bewaar(d, "prod_chooser.png");
+        struct Demo {
+            const char* paneel;
+            int stappen;
+            const char* naam;
+        };
+        for (const Demo& demo : { Demo { "Panel6", 12, "prod_demoB_number_last.png" },
+                 Demo { "Panel2", 11, "prod_demoB_letter_last.png" },
+                 Demo { "Panel5", 11, "prod_demoC_number_last.png" },
+                 Demo { "Panel4", 11, "prod_demoA_number_last.png" } }) {
+            d.click(demo.paneel);
+            for (int i = 0; i < demo.stappen; ++i)
+                d.click("ContinueButton");
+            bewaar(d, demo.naam);
+            d.click("Eind");
+        }
+    }
+    {
+        Driver d;
+        d.click(QStringLiteral("GrafOefButton"));
+        d.click(QStringLiteral("CheckBox6"));
+        bewaar(d, "graphs_selection.png");
+        d.click(QStringLiteral("StartButton"));
+        d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(d.prog().GrafScherm().Grafiek.GrafA));
+        bewaar(d, "graphs_practice_kind6.png");
+    }
+    {
+        // A test of every kind: the first item that is not a straight line is answered wrongly
+        // until the line comes, and the line gets a slope that is off by one twice.
+        Driver d;
+        d.click(QStringLiteral("GrafTestButton"));
+        for (int s = 2; s <= 7; ++s)
+            d.click(QStringLiteral("CheckBox%1").arg(s));
+        d.click(QStringLiteral("StartButton"));
+        if (d.G().Thema != kRechteLijn) {
+            enterZeros(d, 3);
+            d.click(QStringLiteral("ContinueButton"));
+            if (d.G().Poging == 2) {
+                enterZeros(d, 3);
+                d.click(QStringLiteral("ContinueButton"));
+            }
+        }
+        if (d.G().Thema == kRechteLijn) {
+            const TGrafiek g = d.prog().GrafScherm().Grafiek;
+            for (int poging = 0; poging < 2; ++poging) {
+                d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafA + 1));
+                d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafB));
+                d.typeEnter(QStringLiteral("InvoerVeld"),
+                    QString::fromStdString(KortsteDecimaal(g.GrafP)).replace(',', '.'));
+                if (poging == 0)
+                    d.click(QStringLiteral("ContinueButton"));
+            }
+            bewaar(d, "graphs_judged_kind1.png");
+        }
+    }
+    {
+        Driver d;
+        d.click(QStringLiteral("GrafDemoButton"));
+        d.click(QStringLiteral("CheckBox3"));
+        d.click(QStringLiteral("StartButton"));
+        auto schuif = [&](const char* knop, const char* n) {
+            d.type(QStringLiteral("SchuifEdit"), QString::fromUtf8(n));
+            d.click(QString::fromUtf8(knop));
+        };
+        schuif("RightButton", "3");
+        schuif("UpButton", "2");
+        d.typeEnter(QStringLiteral("PEdit"), QStringLiteral("-1/2"));
+        schuif("LeftButton", "5");
+        schuif("DownButton", "4");
+        bewaar(d, "graphs_demo_shifts.png");
     }
     return 0;
 }

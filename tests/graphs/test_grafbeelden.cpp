@@ -1,11 +1,9 @@
-// Screenshots of the graphs screen at 1024 x 768, written when TESSAR_SHOTS names a folder.
+// Longer runs through the graphs screens: a practice item, a judged line and the demonstration
+// after several shifts (the screenshots tool takes pictures of the same states).
 
 #include "graphs/Grafiek1.h"
 #include "math/kernel/Getallen.h"
 #include "support/Driver.h"
-
-#include <QCheckBox>
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -16,17 +14,8 @@ using test::Driver;
 
 class GrafBeelden : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        map = qEnvironmentVariable("TESSAR_SHOTS");
-        if (map.isEmpty())
-            GTEST_SKIP() << "set TESSAR_SHOTS to a folder to write screenshots";
-        QDir().mkpath(map);
-    }
-
     TGrafScherm& scherm() { return d.prog().GrafScherm(); }
 
-    QString map;
     Driver d;
 };
 
@@ -34,10 +23,8 @@ TEST_F(GrafBeelden, PracticeItemOfTheHyperbola)
 {
     d.click(QStringLiteral("GrafOefButton"));
     d.click(QStringLiteral("CheckBox6"));
-    d.screenshot(map + QStringLiteral("/graphs_selection.png"));
     d.click(QStringLiteral("StartButton"));
     d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(scherm().Grafiek.GrafA));
-    d.screenshot(map + QStringLiteral("/graphs_practice_kind6.png"));
     EXPECT_EQ(d.G().Thema, kHyperbool);
 }
 
@@ -69,7 +56,6 @@ TEST_F(GrafBeelden, JudgedLineWithAnAlternative)
             d.click(QStringLiteral("ContinueButton"));
     }
     EXPECT_TRUE(Driver::findText(d.G().TekstBord, "Ook goed is bijvoorbeeld:"));
-    d.screenshot(map + QStringLiteral("/graphs_judged_kind1.png"));
 }
 
 TEST_F(GrafBeelden, DemonstrationAfterSeveralShifts)
@@ -87,7 +73,6 @@ TEST_F(GrafBeelden, DemonstrationAfterSeveralShifts)
     schuif("LeftButton", "5");
     schuif("DownButton", "4");
     EXPECT_TRUE(d.messages().empty());
-    d.screenshot(map + QStringLiteral("/graphs_demo_shifts.png"));
 }
 
 } // namespace

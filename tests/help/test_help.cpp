@@ -274,23 +274,3 @@ TEST(HelpScherm, PageTableHasAPageForEveryContext)
     EXPECT_EQ(HelpPagina(-5).front().tekst, QStringLiteral("HELP!"));
     EXPECT_EQ(HelpPagina(1000).size(), 2u);
 }
-
-// Pictures for looking at the screen: only when TESSAR_SHOTS names a folder.
-TEST(HelpScherm, Screenshots)
-{
-    const QString map = qEnvironmentVariable("TESSAR_SHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP() << "set TESSAR_SHOTS to a folder to write screenshots";
-    Driver d;
-    OpenHelp(d, 7);
-    d.screenshot(map + QStringLiteral("/help_page7.png"));
-    d.click("OKButton");
-    for (int tag : { 0, 11 }) {
-        OpenHelp(d, tag);
-        d.screenshot(map + QStringLiteral("/help_page%1.png").arg(tag));
-        d.click("OKButton");
-    }
-    d.prog().TessarMain().ProgInfoPanelClick();
-    Driver::processEvents();
-    d.screenshot(map + QStringLiteral("/help_info.png"));
-}

@@ -348,38 +348,6 @@ TEST(ProdDemo, OpeningAgainStartsOnAFreshChooser)
     EXPECT_TRUE(s.ProdTimer.isActive());
 }
 
-// Pictures for looking at the screen: only when TESSAR_SHOTS names a folder.
-TEST(ProdDemo, Screenshots)
-{
-    const QString map = qEnvironmentVariable("TESSAR_SHOTS");
-    if (map.isEmpty())
-        GTEST_SKIP() << "set TESSAR_SHOTS to a folder to write screenshots";
-    Driver d;
-    TProdScherm1& s = OpenDemo(d);
-    for (int i = 0; i < 8; ++i)
-        s.ProdTimerTimer();
-    d.screenshot(map + QStringLiteral("/prod_chooser.png"));
-    d.click("Panel6");
-    for (int i = 0; i < 12; ++i)
-        d.click("ContinueButton");
-    d.screenshot(map + QStringLiteral("/prod_demoB_number_last.png"));
-    d.click("Eind");
-    d.click("Panel2");
-    for (int i = 0; i < 11; ++i)
-        d.click("ContinueButton");
-    d.screenshot(map + QStringLiteral("/prod_demoB_letter_last.png"));
-    d.click("Eind");
-    d.click("Panel5");
-    for (int i = 0; i < 11; ++i)
-        d.click("ContinueButton");
-    d.screenshot(map + QStringLiteral("/prod_demoC_number_last.png"));
-    d.click("Eind");
-    d.click("Panel4");
-    for (int i = 0; i < 11; ++i)
-        d.click("ContinueButton");
-    d.screenshot(map + QStringLiteral("/prod_demoA_number_last.png"));
-}
-
 TEST(ProdDemo, AStepNumberWithoutAStepReturnsToTheChooser)
 {
     Driver d;
