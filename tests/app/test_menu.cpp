@@ -142,16 +142,10 @@ TEST(Menu, LayoutCentresTheGroupsAndKeepsTheMargins)
     EXPECT_EQ(m.ProgInfoPanel->geometry().right() + 1, m.clientWidth() - marge);
     EXPECT_EQ(m.GroupBox1->y(), m.GroupBox2->y());
     EXPECT_EQ(m.GroupBox2->y(), m.GroupBox3->y());
-    // The middle box sits in the gap between the outer two (the boxes are equally wide by design;
-    // scaled edges may make them differ by a pixel).
-    EXPECT_EQ(m.GroupBox2->x(),
-        m.GroupBox1->x() + m.GroupBox1->width()
-            + (m.GroupBox3->x() - m.GroupBox1->x() - 2 * m.GroupBox2->width()) / 2);
     const int boven = m.GroupBox1->y() - (m.ProgInfoPanel->geometry().bottom() + 1);
     const int onder = m.StatusBalk->y() - (m.GroupBox1->geometry().bottom() + 1);
     EXPECT_LE(std::abs(boven - onder), 1);
     EXPECT_EQ(m.StatusBalk->geometry().bottom() + 1, m.clientHeight());
-    EXPECT_EQ(m.HelpButton->x(), m.outerWidth() - m.HelpButton->width() - marge);
     EXPECT_EQ(m.VersieLabel->text(), QStringLiteral("V1.1"));
     EXPECT_EQ(m.DatumLabel->text(), QStringLiteral("augustus 2003"));
     EXPECT_EQ(m.GrafDemoButton->text(), QStringLiteral("Formule && Transformeren"));
@@ -161,6 +155,44 @@ TEST(Menu, LayoutCentresTheGroupsAndKeepsTheMargins)
     EXPECT_LE(naam->rect.width(), m.LogoBitmap.width() - 3 * d.G().Schaal);
     EXPECT_EQ(naam->rect.bottom() + 1, m.LogoBitmap.height() - int(Round(4 * d.G().Schaal)));
 }
+
+struct MenuMaten {
+    DisplayMetrics scherm;
+    QRect groep1;
+    QRect groep2;
+    QRect groep3;
+    QRect info;
+    QRect statusBalk;
+    QRect help;
+};
+
+class MenuLayout : public ::testing::TestWithParam<MenuMaten> { };
+
+// Where the menu's boxes and buttons stand on three displays, as numbers: the middle group sits
+// in the gap between the outer two, the help button at the right margin.
+TEST_P(MenuLayout, ConcreteSizesOnTheDisplay)
+{
+    const MenuMaten& v = GetParam();
+    Driver d(v.scherm);
+    const TTessarMain& m = d.prog().TessarMain();
+    EXPECT_EQ(m.GroupBox1->geometry(), v.groep1);
+    EXPECT_EQ(m.GroupBox2->geometry(), v.groep2);
+    EXPECT_EQ(m.GroupBox3->geometry(), v.groep3);
+    EXPECT_EQ(m.ProgInfoPanel->geometry(), v.info);
+    EXPECT_EQ(m.StatusBalk->geometry(), v.statusBalk);
+    EXPECT_EQ(m.HelpButton->geometry(), v.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermen, MenuLayout,
+    ::testing::Values(
+        MenuMaten { k640, QRect(5, 222, 205, 177), QRect(213, 222, 205, 177), QRect(422, 222, 205, 177),
+            QRect(246, 5, 381, 208), QRect(0, 408, 632, 40), QRect(539, 2, 96, 36) },
+        MenuMaten { k800, QRect(6, 281, 256, 221), QRect(268, 281, 256, 221), QRect(530, 281, 256, 221),
+            QRect(310, 6, 476, 260), QRect(0, 518, 792, 50), QRect(674, 2, 120, 46) },
+        MenuMaten { k1024TaakBalk, QRect(8, 349, 315, 272), QRect(349, 349, 316, 272),
+            QRect(693, 349, 315, 272), QRect(422, 8, 586, 319), QRect(0, 644, 1016, 62),
+            QRect(868, 3, 148, 55) }),
+    [](const auto& info) { return "w" + std::to_string(info.param.scherm.width); });
 
 TEST(Menu, BuiltInPicturesStandInForMissingFiles)
 {

@@ -106,7 +106,7 @@ TEST_F(GrafDemo, StartDrawsTheStandardParabolaWithBothFormulas)
     EXPECT_EQ(Driver::findText(G().TekstBord, "Of uitgewerkt :   ")->colour, QColor(Qt::black));
     const Bitmap& b = G().GrafiekBord;
     EXPECT_EQ(b.pixel(G().vlak.PixelX(b, 0), G().vlak.PixelY(b, 0)), kBlauw) << "vertex dot";
-    EXPECT_EQ(scherm().SchuifPanel->y(), int(Round(4 * G().RegelHoogte)));
+    EXPECT_EQ(scherm().SchuifPanel->y(), 120);
     EXPECT_EQ(d.status(), "Kies een schuifrichting, P, Schoon of Einde");
     EXPECT_EQ(scherm().PEdit->text(), "1");
     EXPECT_EQ(hintOf(scherm().UpButton), "Schuif 1 naar boven");

@@ -290,7 +290,7 @@ TEST_F(GrafOefen, HerstelInvoerStepsBackOneQuestion)
     d.click(scherm().TerugButton);
     EXPECT_EQ(prompt(), "b =");
     EXPECT_EQ(d.status(), "Hoe groot is b ?");
-    EXPECT_EQ(scherm().InvoerPanel->y(), int(Round(5.25 * G().RegelHoogte)));
+    EXPECT_EQ(scherm().InvoerPanel->y(), 158);
     EXPECT_TRUE(scherm().TerugButton->isVisible());
     d.click(scherm().TerugButton);
     EXPECT_EQ(prompt(), "a =");
@@ -537,6 +537,50 @@ TEST_F(GrafOefen, TestSelectionNeedsTwoKinds)
     d.click(QStringLiteral("HelpButton"));
     EXPECT_EQ(d.prog().HelpScherm().Tag, 12);
 }
+
+struct GrafMaten {
+    DisplayMetrics scherm;
+    QRect tekstBox;
+    QRect grafiekBox;
+    QRect invoer;
+    QRect schuifPanel;
+};
+
+class GrafLayout : public ::testing::TestWithParam<GrafMaten> { };
+
+// The graphs screen on three displays, as numbers: the boxes and the first prompt in practice, the
+// shift panel in the demonstration.
+TEST_P(GrafLayout, ConcreteSizesOnTheDisplay)
+{
+    const GrafMaten& v = GetParam();
+    {
+        Driver d(v.scherm);
+        d.click(QStringLiteral("GrafOefButton"));
+        d.click(QStringLiteral("CheckBox6"));
+        d.click(QStringLiteral("StartButton"));
+        const TGrafScherm& s = d.prog().GrafScherm();
+        EXPECT_EQ(s.TekstBox->geometry(), v.tekstBox);
+        EXPECT_EQ(s.GrafiekBox->geometry(), v.grafiekBox);
+        EXPECT_EQ(s.InvoerPanel->geometry(), v.invoer);
+    }
+    Driver d(v.scherm);
+    d.click(QStringLiteral("GrafDemoButton"));
+    d.click(QStringLiteral("CheckBox3"));
+    d.click(QStringLiteral("StartButton"));
+    const TGrafScherm& s = d.prog().GrafScherm();
+    EXPECT_EQ(s.TekstBox->geometry(), v.tekstBox);
+    EXPECT_EQ(s.GrafiekBox->geometry(), v.grafiekBox);
+    EXPECT_EQ(s.SchuifPanel->geometry(), v.schuifPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schermen, GrafLayout,
+    ::testing::Values(GrafMaten { test::k640, QRect(5, 5, 225, 398), QRect(230, 5, 410, 398),
+                          QRect(5, 76, 221, 40), QRect(5, 76, 215, 118) },
+        GrafMaten { test::k800, QRect(6, 6, 282, 506), QRect(288, 6, 512, 506), QRect(6, 92, 276, 50),
+            QRect(6, 92, 269, 147) },
+        GrafMaten { test::k1024TaakBalk, QRect(8, 8, 346, 628), QRect(354, 8, 670, 628),
+            QRect(8, 120, 339, 62), QRect(8, 120, 330, 181) }),
+    [](const auto& info) { return "w" + std::to_string(info.param.scherm.width); });
 
 } // namespace
 } // namespace tessar

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 using namespace tessar;
@@ -85,22 +87,48 @@ TEST(ProdDemo, StickerOfTheStartUpRecord)
     EXPECT_EQ(eigen.pixelColor(0, 0), QColor(255, 0, 0));
 }
 
-TEST(ProdDemo, LayoutAtCreation)
+struct ProdMaten {
+    DisplayMetrics scherm;
+    QRect tekstBox;
+    QRect grafiekBox;
+    QRect doorgaan;
+    QRect keuzeBox;
+    QRect statusBalk;
+    std::array<int, 6> paneelY;
+    std::array<int, 6> paneelHoogte;
+};
+
+class ProdLayout : public ::testing::TestWithParam<ProdMaten> { };
+
+// The demonstration's layout at creation on three displays, as numbers: the chooser's six panels
+// are spread evenly over the choice box, whose bottom is level with Doorgaan's.
+TEST_P(ProdLayout, ConcreteSizesAtCreation)
 {
-    Driver d;
-    TProdScherm1& s = d.prog().ProdScherm1();
-    const int m = d.G().Marge;
-    EXPECT_EQ(s.GrafiekBox->height(), s.clientHeight() - 2 * m - s.StatusBalk->height());
-    EXPECT_EQ(s.TekstBox->width(), s.GrafiekBox->x() - s.TekstBox->x());
-    EXPECT_EQ(s.GrafiekBox->width(), s.outerWidth() - s.TekstBox->width() - m);
-    EXPECT_EQ(s.ContinueButton->geometry().bottom() + 1, s.StatusBalk->y() - 2 * m);
-    EXPECT_EQ(s.KeuzeBox->geometry().bottom() + 1, s.StatusBalk->y() - 2 * m);
-    const int h = s.Panels[0]->height();
-    EXPECT_EQ(s.Panels[5]->y(), s.KeuzeBox->height() - h - m);
-    const double g = (s.Panels[5]->y() - s.Panels[0]->y() - 5.0 * h) / 5.0;
-    for (int k = 2; k <= 5; ++k)
-        EXPECT_EQ(s.Panels[size_t(k - 1)]->y(), Round((k - 1) * g + s.Panels[0]->y() + (k - 1) * h)) << k;
+    const ProdMaten& v = GetParam();
+    Driver d(v.scherm);
+    const TProdScherm1& s = d.prog().ProdScherm1();
+    EXPECT_EQ(s.TekstBox->geometry(), v.tekstBox);
+    EXPECT_EQ(s.GrafiekBox->geometry(), v.grafiekBox);
+    EXPECT_EQ(s.ContinueButton->geometry(), v.doorgaan);
+    EXPECT_EQ(s.KeuzeBox->geometry(), v.keuzeBox);
+    EXPECT_EQ(s.StatusBalk->geometry(), v.statusBalk);
+    for (size_t k = 0; k < s.Panels.size(); ++k) {
+        EXPECT_EQ(s.Panels[k]->y(), v.paneelY[k]) << k;
+        EXPECT_EQ(s.Panels[k]->height(), v.paneelHoogte[k]) << k;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Schermen, ProdLayout,
+    ::testing::Values(ProdMaten { k640, QRect(4, 4, 251, 398), QRect(255, 5, 384, 398),
+                          QRect(216, 357, 200, 41), QRect(5, 95, 221, 303), QRect(0, 408, 632, 40),
+                          { 24, 71, 117, 164, 210, 257 }, { 41, 41, 41, 41, 41, 41 } },
+        ProdMaten { k800, QRect(5, 5, 314, 506), QRect(319, 6, 480, 506), QRect(270, 455, 250, 51),
+            QRect(6, 119, 276, 387), QRect(0, 518, 792, 50), { 30, 90, 150, 210, 270, 330 },
+            { 51, 51, 51, 52, 51, 51 } },
+        ProdMaten { k1024TaakBalk, QRect(6, 6, 386, 628), QRect(392, 8, 630, 628), QRect(332, 565, 308, 63),
+            QRect(8, 146, 339, 482), QRect(0, 644, 1016, 62), { 37, 112, 187, 261, 336, 411 },
+            { 63, 63, 63, 63, 63, 63 } }),
+    [](const auto& info) { return "w" + std::to_string(info.param.scherm.width); });
 
 TEST(ProdDemo, PanelClickRunsTheFirstStepAtOnce)
 {
