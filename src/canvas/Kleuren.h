@@ -20,6 +20,8 @@ inline const QColor kKastanje { 128, 0, 0 };
 inline const QColor kMarine { 0, 0, 128 };
 inline const QColor kGrijs { 128, 128, 128 };
 inline const QColor kTaling { 0, 128, 128 };
+// Dark blue of the focus line and of the info picture's ring: it stands out on silver and on white.
+inline const QColor kDonkerblauw { 0, 0, 160 };
 // The colour of button faces and of cleared boards: silver.
 inline const QColor KnopKleur { 192, 192, 192 };
 

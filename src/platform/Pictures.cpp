@@ -126,7 +126,7 @@ QImage infoPicture()
     QImage img = canvas(32, 32, KnopKleur);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 0, 160), 2));
+    p.setPen(QPen(kDonkerblauw, 2));
     p.setBrush(kWit);
     p.drawEllipse(QRectF(2, 2, 28, 28));
     QFont f(QStringLiteral("Times New Roman"));

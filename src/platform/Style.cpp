@@ -1,5 +1,7 @@
 #include "platform/Style.h"
 
+#include "canvas/Kleuren.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QPainter>
@@ -15,8 +17,7 @@ namespace tessar {
 
 namespace {
 
-// Dark blue: it stands out on the silver faces and on the white of the fields.
-const QColor kFocusKleur { 0, 0, 160 };
+const QColor& kFocusKleur = kDonkerblauw;
 // The indicators and the focus line at the design size (text 13 pixels high).
 constexpr int kOntwerpIndicator = 13;
 

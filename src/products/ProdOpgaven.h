@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/Kleuren.h"
+
 #include <QColor>
 #include <QString>
 
@@ -41,11 +43,11 @@ void SchrijfOp(TGedeeld& G, double x, double regel, const QString& tekst, const 
 void SchrijfVet(TGedeeld& G, double x, double regel, const QString& tekst, const QColor& kleur);
 
 namespace prodkleur {
-inline const QColor Blauw { 0, 0, 255 };
-inline const QColor Groen { 0, 128, 0 };
-inline const QColor Rood { 255, 0, 0 };
-inline const QColor Zwart { 0, 0, 0 };
-inline const QColor Limoen { 0, 255, 0 };
+inline const QColor& Blauw = kBlauw;
+inline const QColor& Groen = kGroen;
+inline const QColor& Rood = kRood;
+inline const QColor& Zwart = kZwart;
+inline const QColor& Limoen = kLimoen;
 } // namespace prodkleur
 
 } // namespace tessar
