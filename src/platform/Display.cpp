@@ -6,6 +6,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef TESSAR_HAS_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
+
 namespace tessar {
 
 namespace {
@@ -19,6 +28,55 @@ template <class F> void waitFor(F done, int ms)
     waited.start();
     while (!done() && waited.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Whether a window manager runs on the X display: one that announces itself on the root window
+// (the property every EWMH window manager sets), or an older one that holds the root window's
+// substructure redirection, which only one client can. Without one nothing frames a window;
+// when the question cannot be asked the answer is yes, so the probe waits for a frame.
+bool xWindowManagerRuns()
+{
+#if defined(TESSAR_HAS_XCB) && QT_CONFIG(xcb)
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return true;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen)
+        return true;
+    const xcb_window_t root = screen->root;
+    const auto reply = [](auto* r) {
+        return std::unique_ptr<std::remove_pointer_t<decltype(r)>, decltype(&std::free)>(r, &std::free);
+    };
+
+    static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+    const auto atom
+        = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr));
+    if (atom && atom->atom != XCB_ATOM_NONE) {
+        const auto property = reply(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (property && xcb_get_property_value_length(property.get()) > 0)
+            return true;
+    }
+
+    // Ask for the redirection and give it straight back: refused means a window manager has it.
+    const auto attributes
+        = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr));
+    if (!attributes)
+        return true;
+    const uint32_t own = attributes->your_event_mask;
+    const uint32_t asked = own | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    if (auto* refused
+        = xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &asked))) {
+        std::free(refused);
+        return true;
+    }
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &own);
+    xcb_flush(c);
+    return false;
+#else
+    return true;
+#endif
 }
 
 } // namespace
@@ -71,6 +129,10 @@ Desktop probeDesktop()
             d.area = QRect(screen->geometry().topLeft(), probe.frameGeometry().size()).intersected(d.area);
     } else {
         // A window manager frames a window after it is mapped; without one nothing frames it.
+        if (isPlatform("xcb") && !xWindowManagerRuns()) {
+            d.frame = QSize(0, 0);
+            return d;
+        }
         probe.show();
         waitFor([&] { return !probe.windowHandle()->frameMargins().isNull(); }, 300);
         m = probe.windowHandle()->frameMargins();
