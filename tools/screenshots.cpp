@@ -7,6 +7,7 @@
 #include "help/Tessarhelp.h"
 #include "math/kernel/Getallen.h"
 #include "products/Merkwa1.h"
+#include "support/Demonstratie.h"
 #include "support/Driver.h"
 
 #include <QApplication>
@@ -46,22 +47,6 @@ void openHelp(Driver& d, int tag)
     help.Tag = tag;
     help.showModal(&d.prog().TessarMain());
     Driver::processEvents();
-}
-
-// The products demonstration's boards get the sizes the program gives them at start.
-TProdScherm1& openProdDemo(Driver& d)
-{
-    TProdScherm1& s = d.prog().ProdScherm1();
-    if (d.G().TekstBord.width() < s.TekstBox->width()) {
-        d.G().TekstBord.setSize(s.TekstBox->width(), s.TekstBox->height());
-        const int zijde = std::min(s.GrafiekBox->width(), s.GrafiekBox->height()) - 2 * d.G().Marge;
-        d.G().GrafiekBord.setSize(zijde, zijde);
-        d.G().TekstBord.font.pixelSize = d.prog().TessarMain().GrafDemoButton->font().pixelSize();
-        d.G().GrafiekBord.font = d.G().TekstBord.font;
-        d.G().RegelHoogte = d.G().TekstBord.textHeight(QStringLiteral("yl"));
-    }
-    d.click("KwadDemoButton");
-    return s;
 }
 
 void enterZeros(Driver& d, int keer)
@@ -128,7 +113,7 @@ int main(int argc, char** argv)
     }
     {
         Driver d;
-        TProdScherm1& s = openProdDemo(d);
+        TProdScherm1& s = OpenProdDemo(d);
         for (int i = 0; i < 8; ++i)
             s.ProdTimerTimer();
         bewaar(d, "prod_chooser.png");

@@ -1,6 +1,7 @@
 #include "app/Tessarmain.h"
 #include "lines/Lijnen1.h"
 #include "products/Merkwa1.h"
+#include "support/Demonstratie.h"
 #include "support/Driver.h"
 
 #include <QGroupBox>
@@ -20,20 +21,10 @@ const QColor kTestRood(255, 0, 0);
 const QColor kTestBlauw(0, 0, 255);
 const QColor kTestGroen(0, 128, 0);
 
-// Opens the demonstration as the menu does, with boards of the size and line height that the
-// lines practice screen gives them at creation.
+// Opens the demonstration as the menu does (boards sized as at creation) and checks it is on top.
 TProdScherm1& OpenDemo(Driver& d)
 {
-    TProdScherm1& s = d.prog().ProdScherm1();
-    if (d.G().TekstBord.width() < s.TekstBox->width()) {
-        d.G().TekstBord.setSize(s.TekstBox->width(), s.TekstBox->height());
-        const int zijde = std::min(s.GrafiekBox->width(), s.GrafiekBox->height()) - 2 * d.G().Marge;
-        d.G().GrafiekBord.setSize(zijde, zijde);
-        d.G().TekstBord.font.pixelSize = d.prog().TessarMain().GrafDemoButton->font().pixelSize();
-        d.G().GrafiekBord.font = d.G().TekstBord.font;
-        d.G().RegelHoogte = d.G().TekstBord.textHeight(QStringLiteral("yl"));
-    }
-    d.click("KwadDemoButton");
+    TProdScherm1& s = OpenProdDemo(d);
     EXPECT_EQ(d.active(), &s);
     return s;
 }
