@@ -42,9 +42,9 @@ QByteArray SessiesAlsCsv(const std::vector<TSessieRij>& sessies)
         velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas)
                << s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
                << s.Begin.toLocalTime().toString(QStringLiteral("HH:mm")) << CsvVeld(s.Onderwerp)
-               << (s.Modus == TSessieModus::Test ? QStringLiteral("Test") : QStringLiteral("Oefenen"))
-               << CsvVeld(s.NiveauNaam) << QString::number(s.Items) << QString::number(s.Goed)
-               << QString::number(s.Punten) << (s.Items > 0 ? Komma(100.0 * s.Goed / s.Items) : QString())
+               << ModusTekst(s.Modus) << CsvVeld(s.NiveauNaam) << QString::number(s.Items)
+               << QString::number(s.Goed) << QString::number(s.Punten)
+               << (s.Items > 0 ? Komma(100.0 * s.Goed / s.Items) : QString())
                << (s.Items > 0 ? Komma(double(s.Punten) / s.Items) : QString());
         uit += velden.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }

@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -91,7 +90,7 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     case kOnderwerp:
         return s.Onderwerp;
     case kSoort:
-        return s.Modus == TSessieModus::Test ? QStringLiteral("Test") : QStringLiteral("Oefenen");
+        return ModusTekst(s.Modus);
     case kNiveau:
         return s.NiveauNaam;
     case kItems:

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -40,11 +39,6 @@ QString Seconden(qint64 ms)
     return s < 60 ? QStringLiteral("%1 s").arg(s) : QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60);
 }
 
-QString ModusTekst(TSessieModus m)
-{
-    return m == TSessieModus::Test ? QStringLiteral("Test") : QStringLiteral("Oefenen");
-}
-
 QImage Vergroot(const QImage& beeld, int factor)
 {
     if (factor <= 1 || beeld.isNull())
@@ -53,6 +47,11 @@ QImage Vergroot(const QImage& beeld, int factor)
 }
 
 } // namespace
+
+QString ModusTekst(TSessieModus m)
+{
+    return m == TSessieModus::Test ? QStringLiteral("Test") : QStringLiteral("Oefenen");
+}
 
 QString NaamOfGeen(const QString& naam)
 {

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QStringList>
 
-class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
@@ -20,6 +19,8 @@ class TUitslagen;
 QString NaamOfGeen(const QString& naam);
 // The totals in words: "7 van 10 goed, 23 punten".
 QString TotaalTekst(int items, int goed, int punten);
+// The mode as the sheet, the history and the export write it: "Test" or "Oefenen".
+QString ModusTekst(TSessieModus modus);
 // The question's texts as lines: texts side by side join, a stacked fraction reads "3/4".
 QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave);
 // The whole sheet as a document; figures are enlarged `figuurFactor` times, pixel for pixel,

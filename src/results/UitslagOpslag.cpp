@@ -20,8 +20,9 @@ namespace tessar {
 
 namespace {
 
+// How long a second program waits for the first one's write.
 constexpr int kWachtMs = 5000;
-constexpr int kPngKwaliteit = 80; // how long a second program waits for the first one's write
+constexpr int kPngKwaliteit = 80;
 
 // One step per schema version: step i brings a file from version i to version i + 1.
 const std::vector<std::vector<const char*>>& Migraties()
@@ -325,8 +326,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
     }
     // WAL lets a reader of the history work while a session writes; every commit is synced,
     // so a finished item survives a crash or a power loss.
-    const bool goed = exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kWachtMs))
-        && exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+    const bool goed = exec(QStringLiteral("PRAGMA foreign_keys = ON"))
         && exec(QStringLiteral("PRAGMA journal_mode = WAL"))
         && exec(QStringLiteral("PRAGMA synchronous = FULL")) && migreer(versie);
     // A file that can be read but not written (read-only) is of no use either: try a write

@@ -55,7 +55,6 @@ public:
     static QString StandaardPad();
 
     bool Open() const { return open_; }
-    QString Pad() const { return pad_; }
     // Where an unusable file was moved at opening (empty when nothing was moved).
     QString OpzijGezet() const { return opzij_; }
     // The last error, for reports.

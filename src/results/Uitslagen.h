@@ -86,7 +86,6 @@ public:
     void SessieEindigt() override;
 
     // The id of the running (or last) session once its first item is kept; 0 before that.
-    qint64 SessieId() const { return sessieId_; }
 
 private:
     TUitslagOpslag opslag_;
