@@ -1,6 +1,7 @@
 #include "lines/LijnDemoBasis.h"
 
 #include "math/kernel/Wiskhulp.h"
+#include "platform/Messages.h"
 #include "screens/Gedeeld.h"
 
 #include <QScopedValueRollback>
@@ -84,6 +85,19 @@ void TLijnDemoBasis::Focus(QWidget* w)
 {
     QScopedValueRollback<bool> stil(stil_, true);
     w->setFocus(Qt::OtherFocusReason);
+}
+
+void TLijnDemoBasis::Weiger(QWidget* veld, const QString& tekst, const QString& uitleg)
+{
+    showMessage(this, MessageKind::Error, tekst, uitleg);
+    Focus(veld);
+}
+
+bool TLijnDemoBasis::NaarDrukToets()
+{
+    Focus(DrukToets);
+    DrukToetsClick();
+    return false;
 }
 
 } // namespace tessar

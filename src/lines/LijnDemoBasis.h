@@ -65,6 +65,12 @@ protected:
 
     // Moves the focus without running the exit checks of the field it leaves.
     void Focus(QWidget* w);
+    // Refuses a field's value: shows the message (and what the field takes) and puts the focus
+    // back in the field.
+    void Weiger(QWidget* veld, const QString& tekst, const QString& uitleg = {});
+    // Leaving a field towards Doorgaan performs the step at once; returns false so that the click
+    // that moved the focus does not perform a second one.
+    bool NaarDrukToets();
 
     // Set while the screen itself moves the focus: those moves are no exits to check.
     bool stil_ = false;

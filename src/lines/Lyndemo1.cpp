@@ -157,8 +157,7 @@ bool TLijnDemo1::VeldExit(Edit* veld, double& waarde, QWidget* volgende)
         return true;
     const std::optional<RcWaarde> v = LeesRc(veld->text(), InvoerVariant::AllesDecimaal);
     if (!v) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
-        Focus(veld);
+        Weiger(veld, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         return false;
     }
     waarde = v->waarde;

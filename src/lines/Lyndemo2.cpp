@@ -419,21 +419,6 @@ void TLijnDemo2::Stap16()
 
 // ---- The fields ----
 
-void TLijnDemo2::Weiger(Edit* veld, const QString& tekst, const QString& uitleg)
-{
-    showMessage(this, MessageKind::Error, tekst, uitleg);
-    Focus(veld);
-}
-
-bool TLijnDemo2::NaarDrukToets()
-{
-    // Leaving a field towards Doorgaan performs the step here; the click that moved the focus
-    // must then not perform a second one, so it is swallowed.
-    Focus(DrukToets);
-    DrukToetsClick();
-    return false;
-}
-
 Edit* TLijnDemo2::VolgendVeld(Edit* veld) const
 {
     if (veld == AxEdit)

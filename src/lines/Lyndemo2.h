@@ -120,8 +120,6 @@ private:
     bool CoordinaatExit(Edit* veld, int32_t& waarde, QWidget* volgende);
     bool RcEditExit(QWidget* volgende);
     Edit* VolgendVeld(Edit* veld) const;
-    void Weiger(Edit* veld, const QString& tekst, const QString& uitleg = {});
-    bool NaarDrukToets();
 
     Font tekstFont_;
     // The plane's brush colour, kept over the discovery's filled triangles.

@@ -187,10 +187,8 @@ bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
     waarde = 0;
     const std::optional<int32_t> v = LeesCoordinaat(veld->text());
     if (!v || *v > 10 || *v < -10) {
-        showMessage(this, MessageKind::Error,
-            v ? QStringLiteral("Waarde tussen -10 en 10!") : QStringLiteral("Foutieve invoer!"),
+        Weiger(veld, v ? QStringLiteral("Waarde tussen -10 en 10!") : QStringLiteral("Foutieve invoer!"),
             v ? QString() : kUitlegCoordinaat);
-        Focus(veld);
         return false;
     }
     waarde = *v;
@@ -214,14 +212,11 @@ bool TLijnDemo4::PuntExit(Edit* veld, int32_t& waarde, QWidget* volgende)
         G.vlak.TekenPunt(QStringLiteral("A"), G.GrafiekBord, Ax, Ay);
     }
     GrafiekBox->refresh();
+    // The last field, as the slope field of the other bundle, goes on at once.
+    if (verder && veld == AyInput)
+        return NaarDrukToets();
     if (verder)
         Focus(DrukToets);
-    if (verder && veld == AyInput) {
-        // The last field, as the slope field of the other bundle: Doorgaan at once; the click
-        // that left the field must not make a second step.
-        DrukToetsClick();
-        return false;
-    }
     return true;
 }
 
@@ -233,8 +228,7 @@ bool TLijnDemo4::RcExit(Edit* veld, QWidget* volgende)
     rcBreuk = kGeenBreuk;
     const std::optional<RcWaarde> v = LeesRc(veld->text());
     if (!v) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
-        Focus(veld);
+        Weiger(veld, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         return false;
     }
     rc = v->waarde;

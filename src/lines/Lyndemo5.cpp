@@ -279,19 +279,15 @@ bool TLijnDemo5::RCEditExit(QWidget* volgende)
     DemoRC = kGeenBreuk;
     const std::optional<RcWaarde> rc = LeesRc(RCEdit->text());
     if (!rc) {
-        showMessage(this, MessageKind::Error, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
-        Focus(RCEdit);
+        Weiger(RCEdit, QStringLiteral("Foutieve invoer!"), kUitlegGetal);
         return false;
     }
     DemoRC = rc->breuk;
     DemoRCWaarde = rc->waarde;
     Volgende(5);
-    if (volgende == RCEdit || volgende == DrukToets) {
-        // The explanation goes on at once; the click that left the field makes no second step.
-        Focus(DrukToets);
-        DrukToetsClick();
-        return false;
-    }
+    // The explanation goes on at once.
+    if (volgende == RCEdit || volgende == DrukToets)
+        return NaarDrukToets();
     return true;
 }
 

@@ -47,23 +47,6 @@ public:
     }
 };
 
-// A board: a picture that readers know by its description (the words it shows).
-class BoardAccess : public QAccessibleWidget {
-public:
-    explicit BoardAccess(QWidget* w)
-        : QAccessibleWidget(w, QAccessible::Graphic)
-    {
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (isCovered(widget()))
-            s.invisible = true;
-        return s;
-    }
-};
-
 class NoticeAccess : public QAccessibleWidget {
 public:
     explicit NoticeAccess(QWidget* w)
@@ -88,8 +71,9 @@ QAccessibleInterface* toolkitFactory(const QString& className, QObject* object)
     // A screen is a window of its own, whatever kind of widget it is built on.
     if (className == QLatin1String("tessar::Screen"))
         return new QAccessibleWidget(w, QAccessible::Window);
+    // A board is a picture that readers know by its description (the words it shows).
     if (className == QLatin1String("tessar::PaintBox"))
-        return new BoardAccess(w);
+        return new ContainerAccess(w, QAccessible::Graphic);
     if (className == QLatin1String("tessar::AccessNotice"))
         return new NoticeAccess(w);
     // Plain frames are bevels: rules between columns, or boxes around rows. None is a window.

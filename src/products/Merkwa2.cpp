@@ -1,5 +1,6 @@
 #include "products/Merkwa2.h"
 
+#include "canvas/Kleuren.h"
 #include "platform/Hints.h"
 #include "products/ProdOpgaven.h"
 #include "screens/Gedeeld.h"
@@ -82,17 +83,14 @@ TProdScherm2::TProdScherm2(TOmgeving& omgeving)
 
 void TProdScherm2::BouwKeuzeBox()
 {
-    const QColor blauw(0, 0, 255);
-    const QColor rood(255, 0, 0);
-
     Label12 = new QLabel(QStringLiteral("Gegeven:"), KeuzeBox);
     Label12->setObjectName(QStringLiteral("Label12"));
     place(Label12, 12, kKopY, 150, 24);
-    setDesignFont(Label12, Font { .pixelSize = 20, .bold = true, .colour = blauw });
+    setDesignFont(Label12, Font { .pixelSize = 20, .bold = true, .colour = kBlauw });
     Label13 = new QLabel(QStringLiteral("Gevraagd:"), KeuzeBox);
     Label13->setObjectName(QStringLiteral("Label13"));
     place(Label13, 294, kKopY, 102, 24);
-    setDesignFont(Label13, Font { .pixelSize = 20, .bold = true, .colour = rood });
+    setDesignFont(Label13, Font { .pixelSize = 20, .bold = true, .colour = kRood });
     Label13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* streep = new QFrame(KeuzeBox);
@@ -110,18 +108,18 @@ void TProdScherm2::BouwKeuzeBox()
         const int tag = i + 1;
         const int y = kEersteRij + i * kRijHoogte;
         QCheckBox* box = MaakThemaBox(tag, QString::fromUtf8(kThemas[i].caption), 10, y, 330, 24);
-        setDesignFont(box, Font { .pixelSize = 17, .colour = blauw });
+        setDesignFont(box, Font { .pixelSize = 17, .colour = kBlauw });
 
         auto* vorm = new QLabel(QString::fromUtf8(kThemas[i].vorm), KeuzeBox);
         vorm->setObjectName(QStringLiteral("VormLabel%1").arg(tag));
         place(vorm, 30, y + 24, 312, 20);
-        setDesignFont(vorm, Font { .pixelSize = 16, .colour = rood });
+        setDesignFont(vorm, Font { .pixelSize = 16, .colour = kRood });
         VormLabels.push_back(vorm);
 
         auto* gevraagd = new QLabel(QString::fromUtf8(kThemas[i].gevraagd), KeuzeBox);
         gevraagd->setObjectName(QStringLiteral("GevraagdLabel%1").arg(tag));
         place(gevraagd, kRechterKolom, y + 2, 40, 22);
-        setDesignFont(gevraagd, Font { .pixelSize = 18, .colour = rood });
+        setDesignFont(gevraagd, Font { .pixelSize = 18, .colour = kRood });
         gevraagd->setAlignment(Qt::AlignCenter);
         GevraagdLabels.push_back(gevraagd);
     }

@@ -49,19 +49,12 @@ void TopicScherm::PasSchermAan()
     }
 }
 
-void PlaatsTekstEnVlak(
-    int marge, int clientHoogte, int buitenBreedte, int statusHoogte, QWidget* tekstBox, QWidget* grafiekBox)
-{
-    const int hoogte = clientHoogte - 2 * marge - statusHoogte;
-    const int tekstBreedte = grafiekBox->x() - tekstBox->x();
-    tekstBox->setGeometry(tekstBox->x(), tekstBox->y(), tekstBreedte, hoogte);
-    grafiekBox->setGeometry(grafiekBox->x(), grafiekBox->y(), buitenBreedte - tekstBreedte - marge, hoogte);
-}
-
 void TopicScherm::PlaatsTekstEnVlak(QWidget* tekstBox, QWidget* grafiekBox)
 {
-    tessar::PlaatsTekstEnVlak(
-        G.Marge, clientHeight(), outerWidth(), StatusBalk->height(), tekstBox, grafiekBox);
+    const int hoogte = clientHeight() - 2 * G.Marge - StatusBalk->height();
+    const int tekstBreedte = grafiekBox->x() - tekstBox->x();
+    tekstBox->setGeometry(tekstBox->x(), tekstBox->y(), tekstBreedte, hoogte);
+    grafiekBox->setGeometry(grafiekBox->x(), grafiekBox->y(), outerWidth() - tekstBreedte - G.Marge, hoogte);
 }
 
 void TopicScherm::ToonHelp(int context, std::function<void()> after)

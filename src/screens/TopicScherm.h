@@ -9,10 +9,6 @@
 
 namespace tessar {
 
-// The text-left, plane-right layout for a screen of the given client height and outer width.
-void PlaatsTekstEnVlak(
-    int marge, int clientHoogte, int buitenBreedte, int statusHoogte, QWidget* tekstBox, QWidget* grafiekBox);
-
 class TNavigatie;
 struct TGedeeld;
 struct TOmgeving;
