@@ -345,6 +345,18 @@ TEST_F(Uitslagen, HetHalfVlakWordtGeboektAlsElkItem)
     for (const TPogingVerslag& p : u->Items[0].Pogingen)
         EXPECT_EQ(p.Invoer.size(), 4u); // one sign per relation
     EXPECT_EQ(d.texts(d.tekstBord()).filter(QStringLiteral("Prima! Allemaal goed!")).size(), 1);
+
+    // The sheet writes each relation with the sign chosen, as the pupil meant it.
+    d.uitslagen()->ToonBlad(nullptr, s[0].Id);
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    const QString blad = d.uitslagen()->Blad()->Tekst->toPlainText();
+    const TVlakOpgave& o = LijnScherm(d).VlakOpgave();
+    for (size_t n = 1; n <= 4; ++n) {
+        const QString teken = o.JuistTeken[n] > 0 ? QStringLiteral(">") : QStringLiteral("<");
+        const QString relatie = QString(o.Relatie[n]).replace(QLatin1Char('?'), teken).simplified();
+        EXPECT_TRUE(blad.contains(relatie)) << relatie.toStdString() << "\n" << blad.toStdString();
+    }
+    EXPECT_FALSE(blad.contains(QLatin1Char('?'))) << blad.toStdString();
 }
 
 TEST_F(Uitslagen, ZonderOpslagGeenNaamEnGeenBlad)
@@ -668,6 +680,15 @@ TEST(UitslagTekst, RegelsVanHetBordEnTotalen)
     EXPECT_EQ(TotaalTekst(10, 7, 23), QStringLiteral("7 van 10 goed, 23 punten"));
     EXPECT_EQ(TotaalTekst(1, 0, 1), QStringLiteral("0 van 1 goed, 1 punt"));
     EXPECT_EQ(NaamOfGeen(QString()), QStringLiteral("(geen naam)"));
+    const std::vector<std::pair<TInvoerVerslag, QString>> invoer {
+        { { QStringLiteral("x ? -3"), QStringLiteral(">") }, QStringLiteral("x > -3") },
+        { { QStringLiteral("2 x + y ? 3"), QStringLiteral(" < ") }, QStringLiteral("2 x + y < 3") },
+        { { QStringLiteral("x-coörd.:"), QStringLiteral("-1 3/4") }, QStringLiteral("x-coörd.: -1 3/4") },
+        { { QStringLiteral("x ? -3"), QStringLiteral("=") }, QStringLiteral("x ? -3 =") },
+        { { QString(), QStringLiteral("7") }, QStringLiteral("7") },
+    };
+    for (const auto& [i, verwacht] : invoer)
+        EXPECT_EQ(InvoerTekst(i), verwacht) << i.Vraag.toStdString() << " / " << i.Tekst.toStdString();
     TSessieRij s;
     s.Naam = QStringLiteral("../../etc/passwd;rm");
     s.Begin = QDateTime(QDate(2026, 12, 21), QTime(9, 5));
