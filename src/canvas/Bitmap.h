@@ -79,6 +79,9 @@ struct Note {
     // Top of the text line an inline note belongs to.
     int lineTop = 0;
     quint64 serial = 0;
+    // What an inline note stands for written as a plain formula ("-2 1/2", "√(x - a)"), so that
+    // a line of texts and notes can be read as one formula; empty when it is none.
+    QString formula;
 };
 
 // An off-screen picture with a drawing surface in the style of a classic raster canvas:

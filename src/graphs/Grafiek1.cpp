@@ -2,6 +2,7 @@
 
 #include "canvas/Kleuren.h"
 #include "math/drawing/Typeset.h"
+#include "math/formula/Formule.h"
 #include "platform/Hints.h"
 #include "screens/Gedeeld.h"
 #include "screens/Startgegevens.h"
@@ -153,6 +154,21 @@ void TGrafScherm::BouwKeuzeBox()
     setHint(KeuzeBox, S.OefenKeuzeHint);
 }
 
+namespace {
+
+// The formulas the pictures show, as readers hear them.
+TFormule formuleVan(int soort)
+{
+    using namespace formule;
+    const TFormule xa = Verschil(Naam("x"), Naam("a"));
+    TFormule kern = soort == kHyperbool ? Deling(Naam("p"), xa)
+        : soort == kWortel              ? Maal(Naam("p"), Wortel(xa))
+                                        : Maal(Naam("p"), Absoluut(xa));
+    return Gelijk(Naam("y"), Som(std::move(kern), Naam("b")));
+}
+
+} // namespace
+
 // The formulas of the root, hyperbola and absolute kinds, typeset red on silver at the size the
 // pictures have on the fitted screen.
 void TGrafScherm::TekenFormulePlaatjes()
@@ -191,7 +207,7 @@ void TGrafScherm::TekenFormulePlaatjes()
                 if (beeld.pixelColor(kolom, rij) == KnopKleur)
                     beeld.setPixelColor(kolom, rij, Qt::transparent);
         img->setPicture(beeld);
-        img->setAccessibleName(b.allText());
+        img->setAccessibleName(QString::fromStdString(FormuleWoorden(formuleVan(soort))));
     };
     teken(Image2, kWortel);
     teken(Image3, kHyperbool);

@@ -87,39 +87,37 @@ QString GrafiekWoorden(int32_t soort, const TGrafiek& g, bool metFormule)
     if (!metFormule)
         return woorden;
     // The formula in its shifted form, with the numbers filled in: y = p (x - a)² + b.
-    const QString xa = g.GrafA == 0 ? QStringLiteral("x")
-        : g.GrafA > 0               ? QStringLiteral("(x - %1)").arg(g.GrafA)
-                                    : QStringLiteral("(x + %1)").arg(-g.GrafA);
-    QString kern;
+    using namespace formule;
+    TFormule xa = g.GrafA == 0 ? Naam("x") : Haakjes(PlusGetal(Naam("x"), -g.GrafA));
+    TFormule kern;
     switch (soort) {
     case kParabool:
     case kParaboolUit:
-        kern = xa + QStringLiteral(" kwadraat");
+        kern = Kwadraat(std::move(xa));
         break;
     case kWortel:
-        kern = QStringLiteral("wortel ") + xa;
+        kern = Wortel(std::move(xa));
         break;
     case kHyperbool:
-        kern = QStringLiteral("gedeeld door ") + xa;
+        kern = Deling(GetalFormule(g.GrafP), std::move(xa));
         break;
     case kAbsoluut:
-        kern = QStringLiteral("absoluut ") + xa;
+        kern = Absoluut(g.GrafA == 0 ? Naam("x") : PlusGetal(Naam("x"), -g.GrafA));
         break;
     case kInteger:
-        kern = QStringLiteral("Int ") + xa;
+        kern = Functie("Int", std::move(xa));
         break;
     default:
-        kern = xa;
+        kern = std::move(xa);
         break;
     }
-    const QString p
-        = g.GrafP == 1 && soort != kHyperbool ? QString() : GetalWoorden(g.GrafP) + QLatin1Char(' ');
-    QString formule = QStringLiteral("y = ") + p + kern;
-    if (g.GrafB > 0)
-        formule += QStringLiteral(" + %1").arg(g.GrafB);
-    else if (g.GrafB < 0)
-        formule += QStringLiteral(" - %1").arg(-g.GrafB);
-    return woorden + QStringLiteral(" ") + formule;
+    TFormule rechts = g.GrafP == 1 || soort == kHyperbool ? std::move(kern)
+        : g.GrafP == -1                                   ? Tegengesteld(std::move(kern))
+                                                          : Naast(GetalFormule(g.GrafP), std::move(kern));
+    if (g.GrafB != 0)
+        rechts = PlusGetal(std::move(rechts), g.GrafB);
+    return woorden + QLatin1Char(' ')
+        + QString::fromStdString(FormuleWoorden(Gelijk(Naam("y"), std::move(rechts))));
 }
 
 void TekenGrafiek(TGedeeld& G, const TGrafiek& g, GrafLijn lijnSoort, const QColor& kleur)
@@ -172,7 +170,7 @@ void TekenGrafiek(TGedeeld& G, const TGrafiek& g, GrafLijn lijnSoort, const QCol
     }
     bord.addNote({ GrafiekWoorden(soort, g, vlak.ZegFormules) + QStringLiteral(", ") + KleurNaam(kleur)
             + (gestreept ? QStringLiteral(", gestreept") : QString()),
-        QRect(0, 0, bord.width(), bord.height()), Note::Kind::Figure, 0, 0 });
+        QRect(0, 0, bord.width(), bord.height()), Note::Kind::Figure, 0, 0, {} });
 
     switch (soort) {
     case kRechteLijn:

@@ -1,5 +1,6 @@
 #include "platform/Access.h"
 
+#include "math/formula/Formule.h"
 #include "platform/AccessNotice.h"
 #include "platform/Controls.h"
 
@@ -89,24 +90,43 @@ struct Piece {
     QString text;
     QRect rect;
     int top = 0;
+    // The piece as a formula written on one line (a typeset fraction as "-2 1/2").
+    QString formula;
 };
 
+// Joins the pieces of a line left to right; pieces written one after another touch, and a
+// visible gap is a blank between words.
+QString join(const std::vector<Piece>& line, QString Piece::*part)
+{
+    QString out;
+    int right = 0;
+    for (const Piece& p : line) {
+        const QString& text = p.*part;
+        constexpr int kGap = 3;
+        if (!out.isEmpty() && p.rect.left() - right > kGap && !out.endsWith(QLatin1Char(' '))
+            && !text.startsWith(QLatin1Char(' ')))
+            out += QLatin1Char(' ');
+        out += text;
+        right = std::max(right, p.rect.left() + p.rect.width());
+    }
+    return out.simplified();
+}
+
+// A line that is one formula is said in words; any other line as its pieces say it.
 QString joinLine(std::vector<Piece>& line)
 {
     std::stable_sort(line.begin(), line.end(),
         [](const Piece& a, const Piece& b) { return a.rect.left() < b.rect.left(); });
-    QString out;
-    int right = 0;
-    for (const Piece& p : line) {
-        // Pieces written one after another touch; a visible gap is a blank between words.
-        constexpr int kGap = 3;
-        if (!out.isEmpty() && p.rect.left() - right > kGap && !out.endsWith(QLatin1Char(' '))
-            && !p.text.startsWith(QLatin1Char(' ')))
-            out += QLatin1Char(' ');
-        out += p.text;
-        right = std::max(right, p.rect.left() + p.rect.width());
+    const QString spoken = join(line, &Piece::text);
+    const bool formula
+        = std::all_of(line.begin(), line.end(), [](const Piece& p) { return !p.formula.isEmpty(); });
+    if (formula) {
+        const std::string written = join(line, &Piece::formula).toStdString();
+        const std::string words = ZegFormule(written);
+        if (words != written)
+            return QString::fromStdString(words);
     }
-    return out.simplified();
+    return spoken;
 }
 
 } // namespace
@@ -182,7 +202,7 @@ QString spokenText(const Bitmap& board, quint64 since)
             if (!out.contains(n.spoken))
                 out << n.spoken;
         } else
-            pieces.push_back({ n.spoken, n.rect, n.lineTop });
+            pieces.push_back({ n.spoken, n.rect, n.lineTop, n.formula });
     }
     for (const TextEntry& t : board.texts()) {
         if (t.serial < since)
@@ -191,7 +211,7 @@ QString spokenText(const Bitmap& board, quint64 since)
         const bool replaced = std::any_of(board.notes().begin(), board.notes().end(),
             [&](const Note& n) { return n.serial > t.serial && n.rect.contains(t.rect.center()); });
         if (!replaced)
-            pieces.push_back({ t.text, t.rect, t.rect.top() });
+            pieces.push_back({ t.text, t.rect, t.rect.top(), t.text });
     }
     std::stable_sort(
         pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.top < b.top; });

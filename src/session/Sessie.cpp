@@ -1,6 +1,7 @@
 #include "session/Sessie.h"
 
 #include "canvas/Kleuren.h"
+#include "math/formula/Formule.h"
 #include "platform/Access.h"
 #include "platform/Hints.h"
 #include "platform/Messages.h"
@@ -248,7 +249,7 @@ void TSessieScherm::NoemThemaBoxen()
             const auto* l = qobject_cast<QLabel*>(w);
             const QString t = (l && !l->text().isEmpty() ? l->text() : w->accessibleName()).simplified();
             if (!t.isEmpty())
-                gevraagd << t;
+                gevraagd << QString::fromStdString(ZegFormule(t.toStdString()));
         }
         QString naam = box->text().remove(QLatin1Char('&')).simplified();
         if (!gevraagd.isEmpty())

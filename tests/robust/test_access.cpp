@@ -208,8 +208,27 @@ TEST(Toegankelijk, TheGraphsBoardsAreReadWhole)
     d.click(QStringLiteral("CheckBox6"));
     d.click(QStringLiteral("StartButton"));
     const QString tekst = spokenText(d.tekstBord());
-    EXPECT_TRUE(tekst.contains(QStringLiteral("y = p gedeeld door (x - a) + b"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("y is p gedeeld door (x min a) plus b")))
+        << tekst.toStdString();
     const QString figuur = spokenText(d.grafiekBord());
     EXPECT_TRUE(figuur.contains(QStringLiteral("hyperbool, blauw"))) << figuur.toStdString();
-    EXPECT_FALSE(figuur.contains(QStringLiteral("y ="))) << figuur.toStdString();
+    EXPECT_FALSE(figuur.contains(QStringLiteral("y is"))) << figuur.toStdString();
+}
+
+// The graphs theme boxes say the formula of their row with its structure, each its own.
+TEST(Toegankelijk, GraphThemeBoxesSayTheirFormula)
+{
+    Driver d;
+    d.click(QStringLiteral("GrafOefButton"));
+    const std::pair<const char*, const char*> namen[] = {
+        { "CheckBox1", "Rechte Lijn, Gevraagd: y is p haakje openen x min a haakje sluiten plus b" },
+        { "CheckBox3", "Parabool, Gevraagd: y is p haakje openen x min a haakje sluiten kwadraat plus b" },
+        { "CheckBox4", "Parabool, Gevraagd: y is p x kwadraat plus q x plus r" },
+        { "CheckBox5", "Wortel, Gevraagd: y is p keer wortel uit (x min a) plus b" },
+        { "CheckBox6", "Omgekeerd, Gevraagd: y is p gedeeld door (x min a) plus b" },
+        { "CheckBox7", "Absoluut, Gevraagd: y is p keer absolute waarde van (x min a) plus b" },
+        { "CheckBox8", "Integer, Gevraagd: y is p keer entier van (x min a) plus b" },
+    };
+    for (const auto& [box, naam] : namen)
+        EXPECT_EQ(d.get(QString::fromLatin1(box))->accessibleName().toStdString(), naam);
 }

@@ -33,8 +33,9 @@ protected:
 
 } // namespace
 
-// A typeset mixed number is one word, its sign attached; the pieces around it keep their places.
-TEST_F(Gesproken, FractionsAreReadAsThePupilWritesThem)
+// A typeset mixed number is said in words; the pieces around it keep their places, and a line
+// that is one formula is said as one.
+TEST_F(Gesproken, FractionsAreSaidInWords)
 {
     Schrijf(QStringLiteral("S ("));
     Breuk({ -1, 2, 1, 2 });
@@ -48,7 +49,14 @@ TEST_F(Gesproken, FractionsAreReadAsThePupilWritesThem)
     Breuk({ 1, 5, 0, 1 });
     NieuweRegel();
     Breuk({ -1, 0, 0, 1 });
-    EXPECT_EQ(Woorden(bord), std::string("S (-2 1/2, 4 1/2)\na = -3/4 en b = 5\n-0"));
+    NieuweRegel();
+    Schrijf(QStringLiteral("y = "));
+    Breuk({ -1, 0, 1, 3 });
+    Schrijf(QStringLiteral(" x + "));
+    Breuk({ 1, 2, 1, 3 });
+    EXPECT_EQ(Woorden(bord),
+        std::string("S (min 2 en 1 half, 4 en 1 half)\na = min drie vierde en b = 5\n0\n"
+                    "y is min een derde x plus 2 en 1 derde"));
 }
 
 TEST_F(Gesproken, AFractionInAFormulaIsSaidAsADivision)
@@ -61,7 +69,13 @@ TEST_F(Gesproken, AFractionInAFormulaIsSaidAsADivision)
     Schrijf(QStringLiteral(" deel"));
     NieuweRegel();
     TekenWortel(x, y, QStringLiteral("x - a"), Qt::black, bord);
-    EXPECT_EQ(Woorden(bord), std::string("y = p gedeeld door (x - a) + b\n1/2 deel\nwortel (x - a)"));
+    NieuweRegel();
+    Schrijf(QStringLiteral("y = p · "));
+    TekenAbsoluut(x, y, QStringLiteral("x - a"), Qt::black, bord);
+    Schrijf(QStringLiteral("+ b"));
+    EXPECT_EQ(Woorden(bord),
+        std::string("y is p gedeeld door (x min a) plus b\neen half deel\nwortel uit (x min a)\n"
+                    "y is p keer absolute waarde van (x min a) plus b"));
 }
 
 // Covering a fraction removes what it said; what is drawn after a mark is told apart.
@@ -95,9 +109,9 @@ TEST(GesprokenVlak, ThePlaneSaysItsWindowLinesAndPoints)
     vlak.TekenPunt(QStringLiteral("A"), bord, -2.5L, 4.5L);
     EXPECT_EQ(Woorden(bord),
         std::string("assenstelsel, x van -10 tot 10, y van -10 tot 10\n"
-                    "lijn y = 1/2 x - 3, blauw\n"
-                    "lijn y = -x, rood\n"
-                    "punt A (-2 1/2, 4 1/2), rood"));
+                    "lijn y is een half x min 3, blauw\n"
+                    "lijn y is min x, rood\n"
+                    "punt A (min 2 en 1 half, 4 en 1 half), rood"));
     // A new item clears the plane and what it said.
     vlak.WisVlak(bord, Qt::white);
     EXPECT_EQ(Woorden(bord), "");
@@ -109,10 +123,12 @@ TEST(GesprokenVlak, NumbersAndColours)
         long double v;
         const char* woorden;
     };
-    for (const Geval& g : { Geval { 0, "0" }, Geval { -7, "-7" }, Geval { 2.0L / 3, "2/3" },
-             Geval { -1.75L, "-1 3/4" }, Geval { 0.123456789L, "0,123457" } })
+    for (const Geval& g : { Geval { 0, "0" }, Geval { -7, "min 7" }, Geval { 2.0L / 3, "twee derde" },
+             Geval { -1.75L, "min 1 en 3 vierde" }, Geval { 0.123456789L, "0 komma 123457" },
+             Geval { -0.123456789L, "min 0 komma 123457" } })
         EXPECT_EQ(GetalWoorden(g.v).toStdString(), g.woorden);
-    EXPECT_EQ(LijnWoorden(0, -2).toStdString(), "y = -2");
-    EXPECT_EQ(LijnWoorden(1, 2.5L).toStdString(), "y = x + 2 1/2");
+    EXPECT_EQ(LijnWoorden(0, -2).toStdString(), "y is min 2");
+    EXPECT_EQ(LijnWoorden(1, 2.5L).toStdString(), "y is x plus 2 en 1 half");
+    EXPECT_EQ(LijnWoorden(-3, -0.5L).toStdString(), "y is min 3 x min een half");
     EXPECT_EQ(KleurNaam(KleurVan(7)).toStdString(), "blauwgroen");
 }

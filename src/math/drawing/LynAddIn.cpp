@@ -29,13 +29,13 @@ int32_t anker(int32_t min, int32_t max) { return ((min <= 0 && max > 0) || max =
 void StilTekst(Bitmap& bord, int32_t x, int32_t y, const QString& tekst)
 {
     bord.textOut(x, y, tekst);
-    bord.addNote(
-        { QString(), QRect(x, y, bord.textWidth(tekst), bord.textHeight(tekst)), Note::Kind::Inline, y, 0 });
+    bord.addNote({ QString(), QRect(x, y, bord.textWidth(tekst), bord.textHeight(tekst)), Note::Kind::Inline,
+        y, 0, {} });
 }
 
 void NoteerFiguur(Bitmap& bord, const QString& woorden, const QRect& rect)
 {
-    bord.addNote({ woorden, rect, Note::Kind::Figure, rect.top(), 0 });
+    bord.addNote({ woorden, rect, Note::Kind::Figure, rect.top(), 0, {} });
 }
 
 } // namespace
@@ -79,49 +79,47 @@ QString KleurNaam(const QColor& kleur)
     return QStringLiteral("gekleurd");
 }
 
-QString GetalWoorden(long double v)
+TFormule GetalFormule(long double v)
 {
     if (std::isnan(v) || std::isinf(v))
-        return QString::fromStdString(KortsteDecimaal(v));
+        return formule::Naam(KortsteDecimaal(v));
     // A value that is a fraction with a small denominator is said as the pupil writes it.
     for (int64_t noemer = 1; noemer <= 100; ++noemer) {
         const long double t = v * noemer;
         const long double afgerond = std::nearbyint(t);
-        if (std::fabs(t - afgerond) < 1e-9L * noemer && std::fabs(afgerond) < 1e12L) {
+        if (std::fabs(t - afgerond) < 1e-9L * noemer && std::fabs(afgerond) < 1e9L) {
             const int64_t teller = int64_t(afgerond);
             const int64_t a = teller < 0 ? -teller : teller;
-            QString s = teller < 0 ? QStringLiteral("-") : QString();
-            if (a / noemer != 0 || a % noemer == 0)
-                s += QString::number(a / noemer);
-            if (a % noemer != 0) {
-                if (a / noemer != 0)
-                    s += QLatin1Char(' ');
-                s += QString::number(a % noemer) + QLatin1Char('/') + QString::number(noemer);
-            }
-            return s;
+            return formule::Getal(TBreuk { teller < 0 ? -1 : 1, int32_t(a / noemer), int32_t(a % noemer),
+                int32_t(a % noemer == 0 ? 1 : noemer) });
         }
     }
-    return QString::fromStdString(AlgemeenFormaat(v, 6));
+    std::string tekst = AlgemeenFormaat(v, 6);
+    if (!tekst.empty() && tekst.front() == '-')
+        return formule::Tegengesteld(formule::Decimaal(tekst.substr(1)));
+    return formule::Decimaal(tekst);
+}
+
+QString GetalWoorden(long double v) { return QString::fromStdString(FormuleWoorden(GetalFormule(v))); }
+
+TFormule LijnFormule(long double a, long double b)
+{
+    using namespace formule;
+    if (a == 0)
+        return Gelijk(Naam("y"), GetalFormule(b));
+    TFormule rechts = a == 1 ? Naam("x")
+        : a == -1            ? Tegengesteld(Naam("x"))
+                             : Naast(GetalFormule(a), Naam("x"));
+    if (b > 0)
+        rechts = Som(std::move(rechts), GetalFormule(b));
+    else if (b < 0)
+        rechts = Verschil(std::move(rechts), GetalFormule(-b));
+    return Gelijk(Naam("y"), std::move(rechts));
 }
 
 QString LijnWoorden(long double a, long double b)
 {
-    QString s = QStringLiteral("y = ");
-    if (a != 0) {
-        if (a == 1)
-            s += QStringLiteral("x");
-        else if (a == -1)
-            s += QStringLiteral("-x");
-        else
-            s += GetalWoorden(a) + QStringLiteral(" x");
-        if (b > 0)
-            s += QStringLiteral(" + ") + GetalWoorden(b);
-        else if (b < 0)
-            s += QStringLiteral(" - ") + GetalWoorden(-b);
-    } else {
-        s += GetalWoorden(b);
-    }
-    return s;
+    return QString::fromStdString(FormuleWoorden(LijnFormule(a, b)));
 }
 
 void SchrijfTekst(int32_t& x, int32_t y, const QString& tekst, const QColor& kleur, Bitmap& bord)

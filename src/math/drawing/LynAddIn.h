@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Bitmap.h"
+#include "math/formula/Formule.h"
 
 #include <QColor>
 #include <QString>
@@ -59,10 +60,13 @@ private:
 // The colour of a colour index: 1 blue, 2 lime, 3 red, 4 yellow, 5 fuchsia, 6 aqua, 7 teal, else black.
 QColor KleurVan(int32_t nr);
 
-// How readers hear the plane: a colour's Dutch name, a number as the pupil writes it ("-2 1/2",
-// "0,35"), the formula of the line y = ax + b ("y = 1/2 x - 3").
+// How readers hear the plane: a colour's Dutch name, a number as the pupil writes it (-2 1/2,
+// 0,35) said in words ("min 2 en 1 half", "0 komma 35"), the formula of the line y = ax + b
+// ("y is een half x min 3").
 QString KleurNaam(const QColor& kleur);
+TFormule GetalFormule(long double v);
 QString GetalWoorden(long double v);
+TFormule LijnFormule(long double a, long double b);
 QString LijnWoorden(long double a, long double b);
 
 // Writes text at (x, y) in the font colour and advances x by the text's width.

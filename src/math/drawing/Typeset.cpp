@@ -1,9 +1,9 @@
 #include "math/drawing/Typeset.h"
 
+#include "math/formula/Formule.h"
 #include "math/kernel/Wiskhulp.h"
 
 #include <QPoint>
-#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -27,25 +27,51 @@ int R(long double x) { return static_cast<int>(Round(x)); }
 
 void Lijn(Bitmap& canvas, QPoint van, QPoint naar) { canvas.polyline({ van, naar }); }
 
-// Says in words what was just drawn from x = van to x = tot on the text line at y.
-void Noteer(Bitmap& canvas, const QString& woorden, int van, int tot, int y, int boven, int onder)
+// Says in words what was just drawn from x = van to x = tot on the text line at y, and what it
+// is as a formula written on one line.
+void Noteer(Bitmap& canvas, const QString& woorden, const QString& formule, int van, int tot, int y,
+    int boven, int onder)
 {
     canvas.addNote({ woorden, QRect(van, boven, std::max(1, tot - van), std::max(1, onder - boven)),
-        Note::Kind::Inline, y, 0 });
+        Note::Kind::Inline, y, 0, formule });
 }
 
-bool IsGetal(const QString& s)
-{
-    static const QRegularExpression getal(QStringLiteral("^[-+]?[0-9]+(,[0-9]+)?$"));
-    return getal.match(s.trimmed()).hasMatch();
-}
-
-// A term of a spoken formula: more than one word is put between brackets.
-QString Term(const QString& s)
+// A part of a formula written on one line: a part of more than one term between brackets.
+QString Groep(const QString& s)
 {
     const QString t = s.simplified();
-    return t.contains(QLatin1Char(' ')) ? QLatin1Char('(') + t + QLatin1Char(')') : t;
+    const bool een = !t.contains(QLatin1Char(' ')) && !t.contains(QLatin1Char('+'))
+        && !t.contains(QLatin1Char('-')) && !t.contains(QLatin1Char('/'));
+    return een ? t : QLatin1Char('(') + t + QLatin1Char(')');
 }
+
+// A mixed number as the pupil writes it: "-2 1/2".
+QString BreukTekst(const TBreuk& b)
+{
+    QString s = BreukTeken(b) < 0 ? QStringLiteral("-") : QString();
+    if (b.Geheel != 0)
+        s += QString::number(b.Geheel);
+    if (b.Teller != 0) {
+        if (b.Geheel != 0)
+            s += QLatin1Char(' ');
+        s += QString::number(b.Teller) + QLatin1Char('/') + QString::number(b.Noemer);
+    } else if (b.Geheel == 0) {
+        s += QLatin1Char('0');
+    }
+    return s;
+}
+
+// The formula a text under a root, between bars or in a fraction stands for; a text that is
+// no formula is said as it is written.
+TFormule Deel(const QString& s)
+{
+    const std::string tekst = s.simplified().toStdString();
+    if (auto f = LeesFormule(tekst))
+        return *f;
+    return formule::Naam(tekst);
+}
+
+QString Zeg(const TFormule& f) { return QString::fromStdString(FormuleWoorden(f)); }
 
 // The bar and the two texts centred on it; returns the bar width.
 int Stapel(
@@ -70,7 +96,7 @@ void TekenDelta(int& x, int y, Bitmap& canvas, const QColor& kleur)
     const long double b = deltaTop * a;
     const QPoint top(x + R(0.5L * w), y + R(b));
     canvas.polyline({ top, QPoint(x + w, y + a), QPoint(x, y + a), top });
-    Noteer(canvas, QStringLiteral("Delta"), x, x + w, y, y, y + a);
+    Noteer(canvas, QStringLiteral("Delta"), QStringLiteral("Δ"), x, x + w, y, y, y + a);
     x += R(deltaVoortgang * w);
 }
 
@@ -84,7 +110,8 @@ void TekenWortel(int& x, int y, const QString& tekst, const QColor& kleur, Bitma
     canvas.polyline({ QPoint(x, y), QPoint(x + R(0.5L * w), y + h), QPoint(x + w, boven),
         QPoint(x + w + l, boven), QPoint(x + w + l, y) });
     canvas.textOut(x + w + canvas.textWidth(QStringLiteral(" ")), y, tekst);
-    Noteer(canvas, QStringLiteral("wortel ") + Term(tekst), x, x + w + l, y, boven, y + h);
+    Noteer(canvas, Zeg(formule::Wortel(Deel(tekst))), QStringLiteral("√") + Groep(tekst), x, x + w + l, y,
+        boven, y + h);
     x += l + w;
 }
 
@@ -99,7 +126,8 @@ void TekenAbsoluut(int& x, int y, const QString& tekst, const QColor& kleur, Bit
     Lijn(canvas, { links, boven }, { links, y + h });
     Lijn(canvas, { x + w + l3, boven }, { x + w + l3, y + h });
     canvas.textOut(x + w + canvas.textWidth(QStringLiteral(" ")), y, tekst);
-    Noteer(canvas, QStringLiteral("absoluut ") + Term(tekst), x, x + w + l3 + 1, y, boven, y + h);
+    Noteer(canvas, Zeg(formule::Absoluut(Deel(tekst))),
+        QLatin1Char('|') + tekst.simplified() + QLatin1Char('|'), x, x + w + l3 + 1, y, boven, y + h);
     x += canvas.textWidth(tekst + QStringLiteral("  ")) + 2 * w;
 }
 
@@ -129,7 +157,8 @@ int TekenBreuk(const TBreuk& b, Bitmap& canvas, int x, int y, const QColor& kleu
         canvas.textOut(x, y, QStringLiteral("0"));
         x += canvas.textWidth(QStringLiteral("0"));
     }
-    Noteer(canvas, BreukWoorden(b), begin, x, y, y - R(tellerOmhoog * h), y + R(noemerOmlaag * h) + h);
+    Noteer(canvas, BreukWoorden(b), BreukTekst(b), begin, x, y, y - R(tellerOmhoog * h),
+        y + R(noemerOmlaag * h) + h);
     return x;
 }
 
@@ -137,24 +166,12 @@ QString BreukWoorden(const TBreuk& b)
 {
     if (b.Noemer == 0)
         return QStringLiteral("Error /0");
-    QString s = b.Teken < 0 ? QStringLiteral("-") : QString();
-    if (b.Geheel != 0)
-        s += QString::number(b.Geheel);
-    if (b.Teller != 0) {
-        if (b.Geheel != 0)
-            s += QLatin1Char(' ');
-        s += QString::number(b.Teller) + QLatin1Char('/') + QString::number(b.Noemer);
-    } else if (b.Geheel == 0) {
-        s += QLatin1Char('0');
-    }
-    return s;
+    return QString::fromStdString(BreukUitspraak(b));
 }
 
 QString DeelWoorden(const QString& teller, const QString& noemer)
 {
-    if (IsGetal(teller) && IsGetal(noemer))
-        return teller.trimmed() + QLatin1Char('/') + noemer.trimmed();
-    return Term(teller) + QStringLiteral(" gedeeld door ") + Term(noemer);
+    return Zeg(formule::Deling(Deel(teller), Deel(noemer)));
 }
 
 int TekenBreukTekst(
@@ -163,8 +180,8 @@ int TekenBreukTekst(
     canvas.font.colour = kleur;
     const int h = canvas.textHeight(teller + noemer);
     const int w = Stapel(teller, noemer, h, canvas, x, y, kleur);
-    Noteer(canvas, DeelWoorden(teller, noemer), x, x + w, y, y - R(tellerOmhoog * h),
-        y + R(noemerOmlaag * h) + h);
+    Noteer(canvas, DeelWoorden(teller, noemer), Groep(teller) + QLatin1Char('/') + Groep(noemer), x, x + w, y,
+        y - R(tellerOmhoog * h), y + R(noemerOmlaag * h) + h);
     return x + w;
 }
 

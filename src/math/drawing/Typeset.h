@@ -29,8 +29,9 @@ int TekenBreuk(const TBreuk& b, Bitmap& canvas, int x, int y, const QColor& kleu
 int TekenBreukTekst(
     const QString& teller, const QString& noemer, Bitmap& canvas, int x, int y, const QColor& kleur);
 
-// How readers say what these routines draw: "-2 1/2" for a mixed number, "3/4" for a fraction
-// of two numbers, "p gedeeld door (x - a)" for a fraction of two terms.
+// How readers say what these routines draw, in Dutch words: "min 2 en 1 half" for a mixed
+// number, "drie vierde" for a fraction of two numbers, "p gedeeld door (x min a)" for a
+// fraction of two terms.
 QString BreukWoorden(const TBreuk& b);
 QString DeelWoorden(const QString& teller, const QString& noemer);
 
