@@ -1,7 +1,8 @@
 #include "help/Tessarhelp.h"
 
 #include "canvas/Kleuren.h"
-#include "help/HelpPaginas.h"
+#include "platform/Access.h"
+#include "platform/Document.h"
 #include "screens/Gedeeld.h"
 #include "screens/Navigatie.h"
 #include "screens/Startgegevens.h"
@@ -51,6 +52,26 @@ const QStringList& contactRegels()
 }
 
 } // namespace
+
+std::vector<std::vector<int>> HelpAlineas(const std::vector<THelpRegel>& regels)
+{
+    std::vector<std::vector<int>> alineas;
+    for (int i = 0; i < int(regels.size()); ++i) {
+        const THelpRegel& r = regels[size_t(i)];
+        bool verder = !alineas.empty();
+        if (verder) {
+            const THelpRegel& vorige = regels[size_t(alineas.back().back())];
+            verder = r.kleur == vorige.kleur && r.vet == vorige.vet && r.grootte == vorige.grootte
+                && r.regel > vorige.regel && r.regel - vorige.regel <= 1.5
+                && !r.tekst.trimmed().startsWith(QLatin1String("- "));
+        }
+        if (verder)
+            alineas.back().push_back(i);
+        else
+            alineas.push_back({ i });
+    }
+    return alineas;
+}
 
 // Each pixel combined with the button face by a bitwise AND: white becomes the button face,
 // black stays black.
@@ -159,6 +180,10 @@ void THelpScherm::bouw()
     }
     Memo1->setPlainText(contactRegels().join(QLatin1Char('\n')));
     Panel1->hide();
+
+    HelpTekst = new Document(this);
+    HelpTekst->setObjectName(QStringLiteral("HelpTekst"));
+    HelpTekst->lower();
 }
 
 void THelpScherm::maakProgrammaPlaatje()
@@ -199,18 +224,42 @@ void THelpScherm::FormActivate()
         s->hide();
         verborgen_ = s;
     }
+    QString voorlezen;
     if (Tag < 0) {
         // 2: the program information only.
         VeltrumLogo->hide();
         Panel1->show();
+        HelpTekst->hide();
+        voorlezen = (programmaRegels() + contactRegels()).join(QLatin1Char('\n')).simplified();
     } else {
         // 3: a help page.
         Panel1->hide();
         VeltrumLogo->setPicture(ProgrammaPlaatje.image());
         VeltrumLogo->show();
-        for (const THelpRegel& r : HelpPagina(Tag))
+        const std::vector<THelpRegel>& regels = HelpPagina(Tag);
+        for (const THelpRegel& r : regels)
             SchrijfHelpRegel(r.tekst, r.kleur, r.vet, r.grootte, r.regel, r.xProcent);
+        // Readers get the page as paragraphs at the places of their lines.
+        std::vector<Paragraph> alineas;
+        const std::vector<TextEntry>& teksten = blad_.texts();
+        for (const std::vector<int>& alinea : HelpAlineas(regels)) {
+            Paragraph p;
+            for (int i : alinea) {
+                p.text += (p.text.isEmpty() ? QString() : QStringLiteral(" "))
+                    + regels[size_t(i)].tekst.simplified();
+                if (size_t(i) < teksten.size())
+                    p.rect = p.rect.united(teksten[size_t(i)].rect);
+            }
+            alineas.push_back(p);
+        }
+        HelpTekst->setGeometry(0, 0, clientWidth(), clientHeight());
+        HelpTekst->setParagraphs(alineas);
+        HelpTekst->setAccessibleName(alineas.empty() ? QString() : alineas.front().text);
+        HelpTekst->show();
+        voorlezen = HelpTekst->text();
     }
+    // The page is read when the help opens: it is what OK, which has the focus, describes.
+    announce(OKButton, voorlezen);
     OKButton->setFocus();
     update();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/Bitmap.h"
+#include "help/HelpPaginas.h"
 #include "screens/TopicScherm.h"
 
 #include <QPointer>
@@ -9,6 +10,8 @@ class QPlainTextEdit;
 class QTextEdit;
 
 namespace tessar {
+
+class Document;
 
 // The help screen: a page of help for the context in Tag, or (Tag < 0) the program
 // information. While it is open the screen that called it is hidden.
@@ -22,6 +25,8 @@ public:
     ImageBox* ProgramIcon = nullptr;
     QTextEdit* ProgramMemo = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
+    // The page as readers get it: its paragraphs, where the page shows them.
+    Document* HelpTekst = nullptr;
 
     // The program picture: the menu's logo with its white turned into the button face.
     Bitmap ProgrammaPlaatje;
@@ -53,6 +58,11 @@ private:
     int helpRegelHoogte_ = 0;
     QPointer<Screen> verborgen_;
 };
+
+// The lines of a page as paragraphs: a line continues the paragraph above it when it has the
+// same colour, weight and size, stands at most a line and a half below it and does not begin a
+// new item ("- ").
+std::vector<std::vector<int>> HelpAlineas(const std::vector<THelpRegel>& regels);
 
 // The picture with each pixel ANDed with the button face: white becomes the button face, black
 // stays black (the program picture made from the menu's logo).

@@ -77,6 +77,9 @@ QAccessibleInterface* toolkitFactory(const QString& className, QObject* object)
         return new ContainerAccess(w, QAccessible::Graphic);
     if (className == QLatin1String("tessar::AccessNotice"))
         return new NoticeAccess(w);
+    // A text the screen paints itself is read as a document of paragraphs.
+    if (className == QLatin1String("tessar::Document"))
+        return new ContainerAccess(w, QAccessible::Document);
     // Plain frames are bevels: rules between columns, or boxes around rows. None is a window.
     if (className == QLatin1String("QFrame")) {
         const auto shape = static_cast<QFrame*>(w)->frameShape();

@@ -5,6 +5,8 @@
 #include "screens/Omgeving.h"
 #include "screens/Startgegevens.h"
 
+#include <QShortcut>
+
 namespace tessar {
 
 TopicScherm::TopicScherm(TOmgeving& omgeving, const QString& caption)
@@ -38,6 +40,12 @@ void TopicScherm::BouwStatusBalk(int fontPixels)
     HelpButton->setAccessibleName(QStringLiteral("Help"));
     place(HelpButton, 632 - 100, 2, 96, 36);
     connect(HelpButton, &QToolButton::clicked, this, [this] { HelpButtonClick(); });
+    // F1 asks the help wherever the help button can be pressed.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (HelpButton->isVisible() && HelpButton->isEnabled())
+            HelpButton->click();
+    });
 }
 
 void TopicScherm::PasSchermAan()

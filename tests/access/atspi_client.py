@@ -155,6 +155,31 @@ def tree_checks(window, label):
     return objects
 
 
+def help_checks(app, menu):
+    """The help page is a document of paragraphs, read with OK when the help opens."""
+    events.clear()
+    if not press(menu, "Help"):
+        return
+    helpscreen = wait_for(lambda: active_window(app, "Tessar Algebra: Aanvullende informatie"), "the help screen")
+    if not helpscreen:
+        return
+    objects = tree_checks(helpscreen, "help")
+    documents = [o for o in objects if o.getRoleName() == "document frame" and showing(o)]
+    check(len(documents) == 1, "the help page is one document")
+    paragraphs = [o.name for d in documents for o in walk(d) if o.getRoleName() == "label"]
+    print("help paragraphs: %r" % paragraphs[:3])
+    check("Dit programma bestaat uit drie delen:" in paragraphs, "the help page's text is in the tree")
+    check(any(p.startswith("- Verwante grafieken:") and p.endswith("etc.") for p in paragraphs),
+          "a paragraph of two lines is one text")
+    ok = wait_for(lambda: (lambda f: f if f is not None and f.name == "OK" else None)(focused(app)),
+                  "OK to get the focus in the help")
+    if ok:
+        check(ok.description.startswith("Hoofdmenu - informatie\nDit programma bestaat uit drie delen:"),
+              "the page is read with OK when the help opens")
+    press(helpscreen, "OK")
+    wait_for(lambda: active_window(app, "Tessar Algebra") and showing(menu), "the menu after the help")
+
+
 def main():
     for t in ("object:property-change:accessible-description", "object:state-changed:focused", "focus:"):
         pyatspi.Registry.registerEventListener(on_event, t)
@@ -170,6 +195,8 @@ def main():
     for name in ("Demo / Uitleg", "Oefenen", "Rechte-Lijn-Test", "Merkwaardige Produkten", "Kwadraat-Test",
                  "Formule & Transformeren", "Formule-Zoek-Test", "Einde", "Help"):
         check(name in buttons, "menu button %r by name" % name)
+
+    help_checks(app, menu)
 
     # The first "Oefenen" is the one in "Rechte Lijnen".
     groups = [o for o in objects if o.getRoleName() == "panel" and o.name == "Rechte Lijnen"]

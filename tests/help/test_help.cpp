@@ -5,9 +5,11 @@
 #include "lines/Lijnen1.h"
 #include "lines/Lyndemo1.h"
 #include "lines/Lyndemo5.h"
+#include "platform/Document.h"
 #include "products/Merkwa2.h"
 #include "support/Driver.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -273,4 +275,73 @@ TEST(HelpScherm, PageTableHasAPageForEveryContext)
         EXPECT_NE(HelpPagina(tag).front().tekst, QStringLiteral("HELP!")) << tag;
     EXPECT_EQ(HelpPagina(-5).front().tekst, QStringLiteral("HELP!"));
     EXPECT_EQ(HelpPagina(1000).size(), 2u);
+}
+
+// Readers get the page as paragraphs where the page shows them, and hear it when the help opens.
+TEST(HelpScherm, ThePageIsADocumentOfParagraphsReadOnOpening)
+{
+    Driver d;
+    THelpScherm& help = OpenHelp(d, 0);
+    ASSERT_TRUE(help.HelpTekst->isVisible());
+    QStringList alineas;
+    for (const QLabel* l : help.HelpTekst->findChildren<QLabel*>()) {
+        alineas << l->text();
+        EXPECT_TRUE(help.HelpTekst->rect().contains(l->geometry())) << l->text().toStdString();
+    }
+    ASSERT_EQ(alineas.size(), 10) << alineas.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(alineas[0], QStringLiteral("Hoofdmenu - informatie"));
+    EXPECT_EQ(alineas[4],
+        QStringLiteral("- Verwante grafieken: schuiven en transformeren van parabolen, hyperbolen, "
+                       "wortel-grafieken, absolute-waarde-grafieken, etc."));
+    EXPECT_EQ(alineas[9], QStringLiteral("Maak jouw keuze door op één van de 9 knoppen te drukken."));
+    EXPECT_EQ(help.HelpTekst->accessibleName(), alineas[0]);
+    EXPECT_EQ(help.OKButton->accessibleDescription(), alineas.join(QLatin1Char('\n')));
+    EXPECT_TRUE(help.OKButton->hasFocus());
+    // The labels are for readers: the page looks as it did.
+    const TextEntry& kop = help.Blad().texts().front();
+    EXPECT_EQ(help.grab().toImage().pixelColor(kop.rect.center()),
+        help.Blad().image().pixelColor(kop.rect.center()));
+    d.click("OKButton");
+
+    // Another page replaces the paragraphs; the information page reads its own lines.
+    OpenHelp(d, 2);
+    EXPECT_EQ(help.HelpTekst->findChildren<QLabel*>().size(), 7);
+    EXPECT_TRUE(help.OKButton->accessibleDescription().startsWith(QStringLiteral("Rechte lijnen\n")));
+    d.click("OKButton");
+    OpenHelp(d, -1);
+    EXPECT_FALSE(help.HelpTekst->isVisible());
+    EXPECT_TRUE(help.OKButton->accessibleDescription().contains(QStringLiteral("Postbus 1000")));
+}
+
+// Lines that belong together are one paragraph; a new colour, a gap or an item starts another.
+TEST(HelpScherm, ParagraphsFollowColourGapAndItems)
+{
+    const std::vector<THelpRegel> regels {
+        { 0.25, 2.5, kHelpRood, true, 2, QStringLiteral("Kop") },
+        { 2.5, 2.5, kHelpBlauw, false, 1, QStringLiteral("een") },
+        { 3.5, 5, kHelpBlauw, false, 1, QStringLiteral("twee") },
+        { 5.5, 2.5, kHelpBlauw, false, 1, QStringLiteral("na een gat") },
+        { 6.5, 2.5, kHelpBlauw, false, 1, QStringLiteral("- punt") },
+        { 7.5, 5, kHelpBlauw, true, 1, QStringLiteral("vet") },
+        { 8.5, 5, kHelpBlauw, true, 1, QStringLiteral("vet verder") },
+    };
+    const std::vector<std::vector<int>> verwacht { { 0 }, { 1, 2 }, { 3 }, { 4 }, { 5, 6 } };
+    EXPECT_EQ(HelpAlineas(regels), verwacht);
+}
+
+// F1 opens the help of the screen it is pressed on, as its help button does.
+TEST(HelpScherm, F1OpensTheHelpOfTheScreen)
+{
+    Driver d;
+    d.key(Qt::Key_F1);
+    ASSERT_EQ(d.active(), &d.prog().HelpScherm());
+    EXPECT_EQ(d.prog().HelpScherm().Tag, 0);
+    d.click("OKButton");
+    d.click("LijnOefenButton");
+    Screen* oefenen = d.active();
+    d.key(Qt::Key_F1);
+    ASSERT_EQ(d.active(), &d.prog().HelpScherm());
+    EXPECT_EQ(d.prog().HelpScherm().AanroepScherm(), oefenen);
+    d.click("OKButton");
+    EXPECT_EQ(d.active(), oefenen);
 }
