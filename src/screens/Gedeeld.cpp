@@ -73,6 +73,7 @@ void TekenNiveau(TGedeeld& g, RadioGroup* groep, GlyphButton* knop)
     if (!woord.isEmpty())
         glyph.textOut((glyph.width() - glyph.textWidth(woord)) / 2, int(Round(1.25 * g.RegelHoogte)), woord);
     knop->setGlyph(glyph.image());
+    knop->setAccessibleName(QStringLiteral("Niveau: ") + woord);
     knop->setAccessibleDescription(kop + QLatin1Char(' ') + woord);
     knop->setProperty("tessarGlyphText", QStringList { kop, woord });
     knop->Tag = gekozen;

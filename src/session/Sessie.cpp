@@ -9,6 +9,7 @@
 #include "screens/Gedeeld.h"
 #include "screens/Startgegevens.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -135,6 +136,7 @@ void TSessieScherm::BouwSessie()
     InfoImage->setObjectName(QStringLiteral("InfoImage"));
     place(InfoImage, 180, 4, 36, 32);
     InfoImage->setPicture(artwork::infoPicture());
+    InfoImage->setAccessibleName(QStringLiteral("Info"));
     GebruikPanel->hide();
 
     ScorePanel = new Panel(this);
@@ -313,8 +315,22 @@ void TSessieScherm::SchrijfModusTekst()
     }
 }
 
+void TSessieScherm::ZetGezicht(bool blij)
+{
+    KopImage->setPicture(blij ? G.SmileBitmap.image() : G.SadBitmap.image());
+    KopImage->setAccessibleName(
+        blij ? QStringLiteral("lachend gezicht") : QStringLiteral("verdrietig gezicht"));
+}
+
 void TSessieScherm::ToonKeuze()
 {
+    // Leaving a session that booked items says its totals to the control that keeps the focus.
+    if (G.SessieActief && G.AantalItems > 0) {
+        QWidget* focus = QApplication::focusWidget();
+        announce(focus && focus->window() == this ? focus : Eind,
+            QStringLiteral("Einde van de sessie. ") + StandWoorden(G.Punten, G.AantalItems),
+            Presentation::KeepsFocus);
+    }
     if (G.SessieActief)
         MeldSessieEinde();
     G.DemoModus = IsDemo();
@@ -326,7 +342,7 @@ void TSessieScherm::ToonKeuze()
         NivoButton->Tag = -1;
         NivoBoxExit();
     }
-    KopImage->setPicture(G.SadBitmap.image());
+    ZetGezicht(false);
     InvoerPanel->hide();
     GebruikPanel->hide();
     ContinueButton->hide();
@@ -552,6 +568,15 @@ bool TSessieScherm::InvoerVeldExit(QWidget* next)
     return true;
 }
 
+QString StandWoorden(int punten, int opgaven)
+{
+    return QStringLiteral("Stand: %1 %2 bij %3 %4")
+        .arg(punten)
+        .arg(punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"))
+        .arg(opgaven)
+        .arg(opgaven == 1 ? QStringLiteral("opgave") : QStringLiteral("opgaven"));
+}
+
 void TSessieScherm::ToonScore()
 {
     ScoreLabel->setText(DrieCijfers(G.Punten) + QStringLiteral(" uit ") + DrieCijfers(G.AantalItems));
@@ -563,8 +588,12 @@ void TSessieScherm::ToonDoorgaan()
     ContinueButton->show();
     ContinueButton->raise();
     FormPaint();
-    // The feedback and the worked answer are spoken with Doorgaan.
-    announce(ContinueButton, spokenText(G.TekstBord, oordeelVanaf_));
+    // The feedback and the worked answer are spoken with Doorgaan, and after a booking the score.
+    QString woorden = spokenText(G.TekstBord, oordeelVanaf_);
+    if (standGeboekt_)
+        woorden += QLatin1Char('\n') + StandWoorden(G.Punten, G.AantalItems);
+    standGeboekt_ = false;
+    announce(ContinueButton, woorden);
     ContinueButton->setFocus(Qt::OtherFocusReason);
 }
 
@@ -585,7 +614,7 @@ TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
         poging_ = {};
         pogingOpen_ = false;
     }
-    KopImage->setPicture(goed ? G.SmileBitmap.image() : G.SadBitmap.image());
+    ZetGezicht(goed);
     if (!klaar) {
         G.Poging = 2;
         return TBoeking::TweedePoging;
@@ -593,6 +622,7 @@ TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
     G.AantalItems += 1;
     G.Punten += punten;
     ToonScore();
+    standGeboekt_ = true;
     G.Poging = 0;
     if (itemOpen_) {
         item_.Volgnummer = G.AantalItems;

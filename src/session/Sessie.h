@@ -152,6 +152,8 @@ protected:
     int PuntenVoorPoging() const;
     // Writes the score label from Punten and AantalItems (three digits each).
     void ToonScore();
+    // The smiling or the sad face, named for readers as it looks.
+    void ZetGezicht(bool blij);
     // Places ContinueButton above the score panel, shows it and gives it the focus.
     void ToonDoorgaan();
     // New line on the board: TekstX := margin, TekstY += 2 x RegelHoogte.
@@ -219,7 +221,11 @@ private:
     bool inExit_ = false; // the field's exit check is running
     bool herFocus_ = false; // the check asked a next input: the field keeps the focus after Enter
     quint64 oordeelVanaf_ = 0; // text board mark where the judging of the last answer began
+    bool standGeboekt_ = false; // an item was booked: the feedback says the new score
 };
+
+// The score as readers hear it: "Stand: 4 punten bij 3 opgaven".
+QString StandWoorden(int punten, int opgaven);
 
 // A font size in pixels changed by whole points (96 dpi): the boards grow and shrink so.
 int PuntGrootte(int pixels, int puntenErbij);

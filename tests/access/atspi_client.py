@@ -266,6 +266,7 @@ def main():
     check(doorgaan.description.startswith("Ingegeven") or "GOED" in doorgaan.description,
           "a right answer is spoken with Doorgaan")
     check("Gegeven:" not in doorgaan.description, "the feedback is what was written after the answer")
+    check(doorgaan.description.endswith("\nStand: 1 punt bij 1 opgave"), "the booking feedback says the score")
 
     key_return()
     field = wait_for(lambda: (lambda f: f if f is not None and f.getRoleName() == "text"

@@ -1,3 +1,4 @@
+#include "lines/LijnHulp.h"
 #include "platform/Access.h"
 #include "platform/Controls.h"
 #include "support/Driver.h"
@@ -231,4 +232,33 @@ TEST(Toegankelijk, GraphThemeBoxesSayTheirFormula)
     };
     for (const auto& [box, naam] : namen)
         EXPECT_EQ(d.get(QString::fromLatin1(box))->accessibleName().toStdString(), naam);
+}
+
+// The score is heard with the feedback of a booked item, the level button and the face by
+// their names, and the totals when the session is left.
+TEST(Toegankelijk, ScoreLevelAndFaceAreHeard)
+{
+    Driver d;
+    d.click(QStringLiteral("LijnOefenButton"));
+    EXPECT_EQ(d.get(QStringLiteral("NivoButton"))->accessibleName(), QStringLiteral("Niveau: Starter"));
+    EXPECT_EQ(d.get(QStringLiteral("KopImage"))->accessibleName(), QStringLiteral("verdrietig gezicht"));
+    EXPECT_EQ(d.get(QStringLiteral("InfoImage"))->accessibleName(), QStringLiteral("Info"));
+    d.click(QStringLiteral("CheckBox1"));
+    d.click(QStringLiteral("StartButton"));
+    QWidget* doorgaan = d.get(QStringLiteral("ContinueButton"));
+    d.typeEnter(QStringLiteral("InvoerVeld"), QStringLiteral("12345"));
+    EXPECT_FALSE(doorgaan->accessibleDescription().contains(QStringLiteral("Stand:")));
+    d.click(QStringLiteral("ContinueButton"));
+    d.typeEnter(QStringLiteral("InvoerVeld"), QStringLiteral("12345"));
+    EXPECT_TRUE(doorgaan->accessibleDescription().endsWith(QStringLiteral("\nStand: 0 punten bij 1 opgave")))
+        << doorgaan->accessibleDescription().toStdString();
+    d.click(QStringLiteral("ContinueButton"));
+    d.typeEnter(QStringLiteral("InvoerVeld"), JuistAntwoord(d));
+    EXPECT_TRUE(doorgaan->accessibleDescription().endsWith(QStringLiteral("\nStand: 2 punten bij 2 opgaven")))
+        << doorgaan->accessibleDescription().toStdString();
+    EXPECT_EQ(d.get(QStringLiteral("KopImage"))->accessibleName(), QStringLiteral("lachend gezicht"));
+    d.click(QStringLiteral("Eind"));
+    EXPECT_EQ(d.get(QStringLiteral("Eind"))->accessibleDescription(),
+        QStringLiteral("Einde van de sessie. Stand: 2 punten bij 2 opgaven"));
+    EXPECT_EQ(StandWoorden(1, 1), QStringLiteral("Stand: 1 punt bij 1 opgave"));
 }
