@@ -12,6 +12,13 @@
 
 int main(int argc, char** argv)
 {
+    // The version is asked by scripts and package checks, which may have no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Tessar Algebra %s\n", TESSAR_VERSION);
+            return 0;
+        }
+    }
     // "--docentcode-wissen [bestand]" removes a forgotten teacher's code, on the terminal.
     if (argc >= 2 && std::strcmp(argv[1], "--docentcode-wissen") == 0) {
         QCoreApplication app(argc, argv);
