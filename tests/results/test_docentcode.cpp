@@ -474,8 +474,6 @@ TEST_F(Docentcode, ZonderCodeBlijvenDeGeschiedenisEnElkeExportDicht)
     Begin(d, "LijnTestButton", {});
     BeantwoordItem(d, true);
     d.click("Eind");
-    if (!d.uitslagen()->Blad())
-        d.click("Eind");
     TUitslagBlad* blad = d.uitslagen()->Blad();
     ASSERT_NE(blad, nullptr);
     EXPECT_TRUE(blad->isVisible());
@@ -485,6 +483,8 @@ TEST_F(Docentcode, ZonderCodeBlijvenDeGeschiedenisEnElkeExportDicht)
     blad->close();
     Driver::processEvents();
     QFile::remove(csv);
+    for (int i = 0; i < 2 && d.active() != &d.prog().TessarMain(); ++i)
+        d.click("Eind");
 
     // Wrong or no code: no history, so nothing to export, delete or open.
     for (const QString& fout : { QString(), QStringLiteral("geraden") }) {
