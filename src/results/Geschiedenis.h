@@ -66,6 +66,7 @@ public:
     QPushButton* OpenButton = nullptr;
     QPushButton* CsvButton = nullptr;
     QPushButton* VerwijderButton = nullptr;
+    QPushButton* CodeButton = nullptr;
     QPushButton* SluitButton = nullptr;
     TSessieModel Model;
 

@@ -69,6 +69,9 @@ const std::vector<std::vector<const char*>>& Migraties()
             " PRIMARY KEY (item_id, nummer))",
         },
         {
+            "CREATE TABLE instelling (naam TEXT PRIMARY KEY, waarde TEXT NOT NULL)",
+        },
+        {
             // Every session carries an id of its own across computers, so that a results file
             // read in twice adds nothing; a row made without one gets one.
             "ALTER TABLE sessie ADD COLUMN uid TEXT",
@@ -483,6 +486,45 @@ bool TUitslagOpslag::Verwijder(qint64 sessieId)
         q.prepare(QStringLiteral("DELETE FROM sessie WHERE id = ?"));
         q.addBindValue(sessieId);
         return q.exec();
+    });
+}
+
+std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen() const
+{
+    if (!open_)
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
+        fout_ = q.lastError().text();
+        return std::nullopt;
+    }
+    std::map<QString, QString> uit;
+    while (q.next())
+        uit[q.value(0).toString()] = q.value(1).toString();
+    return uit;
+}
+
+bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
+{
+    if (!open_)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    return Transactie(db, fout_, [&](QSqlQuery& q) {
+        for (const auto& [naam, waarde] : waarden) {
+            if (waarde) {
+                q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
+                                         " ON CONFLICT (naam) DO UPDATE SET waarde = excluded.waarde"));
+                q.addBindValue(naam);
+                q.addBindValue(NietNull(*waarde));
+            } else {
+                q.prepare(QStringLiteral("DELETE FROM instelling WHERE naam = ?"));
+                q.addBindValue(naam);
+            }
+            if (!q.exec())
+                return false;
+        }
+        return true;
     });
 }
 
