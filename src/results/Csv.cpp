@@ -1,6 +1,7 @@
 #include "results/Csv.h"
 
 #include "results/Score.h"
+#include "results/Tijden.h"
 #include "results/UitslagBlad.h"
 
 #include <QStringList>
@@ -29,16 +30,17 @@ QByteArray SessiesAlsCsv(const std::vector<TSessieRij>& sessies)
         QStringLiteral("Goed 2e poging"), QStringLiteral("Fout"), QStringLiteral("Punten"),
         QStringLiteral("Maximum"), QStringLiteral("Percentage punten"), QStringLiteral("Cijfer") };
     QString uit = kop.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    uit.reserve(qsizetype(sessies.size()) * 96 + uit.size());
+    QStringList velden;
     for (const TSessieRij& s : sessies) {
-        QStringList velden;
-        velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas)
-               << s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
-               << s.Begin.toLocalTime().toString(QStringLiteral("HH:mm")) << CsvVeld(s.Onderwerp)
-               << ModusTekst(s.Modus) << CsvVeld(s.NiveauNaam) << QString::number(s.Items)
-               << QString::number(s.Eerste) << QString::number(s.Tweede()) << QString::number(s.Fout())
-               << QString::number(s.Punten) << QString::number(s.Maximum)
+        velden.clear();
+        velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas) << DatumTekst(s.Begin) << TijdTekst(s.Begin)
+               << CsvVeld(s.Onderwerp) << ModusTekst(s.Modus) << CsvVeld(s.NiveauNaam)
+               << QString::number(s.Items) << QString::number(s.Eerste) << QString::number(s.Tweede())
+               << QString::number(s.Fout()) << QString::number(s.Punten) << QString::number(s.Maximum)
                << PercentageTekst(s.Punten, s.Maximum) << CijferTekst(s);
-        uit += velden.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+        uit += velden.join(QLatin1Char(';'));
+        uit += QLatin1String("\r\n");
     }
     return QByteArray("\xEF\xBB\xBF") + uit.toUtf8();
 }
