@@ -253,8 +253,8 @@ void THelpScherm::FormActivate()
             alineas.push_back(p);
         }
         HelpTekst->setGeometry(0, 0, clientWidth(), clientHeight());
-        HelpTekst->setParagraphs(alineas);
         HelpTekst->setAccessibleName(alineas.empty() ? QString() : alineas.front().text);
+        HelpTekst->setParagraphs(std::move(alineas));
         HelpTekst->show();
         voorlezen = HelpTekst->text();
     }

@@ -3,10 +3,13 @@
 #include "math/formula/Formule.h"
 #include "platform/AccessNotice.h"
 #include "platform/Controls.h"
+#include "platform/Document.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -48,6 +51,57 @@ public:
     }
 };
 
+// A panel that is chosen as a button is (a click, Enter or Space): one button for readers,
+// named as a whole, the labels it shows inside it.
+class PanelButtonAccess : public QAccessibleWidget {
+public:
+    explicit PanelButtonAccess(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Button)
+    {
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QStringList actionNames() const override { return { pressAction(), setFocusAction() }; }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // Pressed as the keyboard presses it, once the reader's call has returned.
+        QCoreApplication::postEvent(
+            widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+        QCoreApplication::postEvent(
+            widget(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
+    }
+};
+
+// A document's paragraphs are its children.
+class DocumentAccess : public QAccessibleWidget {
+public:
+    explicit DocumentAccess(Document* w)
+        : QAccessibleWidget(w, QAccessible::Document)
+    {
+    }
+    const Document* document() const { return static_cast<const Document*>(widget()); }
+    int childCount() const override
+    {
+        return hiddenFromReaders(widget()) ? 0 : int(document()->paragraphs().size());
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return hiddenFromReaders(widget()) ? nullptr : document()->paragraphAccess(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (int i = 0; i < childCount(); ++i)
+            if (document()->paragraphAccess(i) == child)
+                return i;
+        return -1;
+    }
+};
+
 class NoticeAccess : public QAccessibleWidget {
 public:
     explicit NoticeAccess(QWidget* w)
@@ -65,6 +119,8 @@ QAccessibleInterface* toolkitFactory(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String("tessar::Panel") && w->property(kChosenAsButton).toBool())
+        return new PanelButtonAccess(w);
     if (className == QLatin1String("tessar::Panel")) {
         const bool statusBar = static_cast<Panel*>(w)->alignBottom;
         return new ContainerAccess(w, statusBar ? QAccessible::StatusBar : QAccessible::Grouping);
@@ -79,7 +135,7 @@ QAccessibleInterface* toolkitFactory(const QString& className, QObject* object)
         return new NoticeAccess(w);
     // A text the screen paints itself is read as a document of paragraphs.
     if (className == QLatin1String("tessar::Document"))
-        return new ContainerAccess(w, QAccessible::Document);
+        return new DocumentAccess(static_cast<Document*>(w));
     // Plain frames are bevels: rules between columns, or boxes around rows. None is a window.
     if (className == QLatin1String("QFrame")) {
         const auto shape = static_cast<QFrame*>(w)->frameShape();

@@ -14,6 +14,10 @@ namespace tessar {
 // an opaque sibling painted above it is not shown to them. Installed once per process.
 void installAccessibility();
 
+// A panel with this property set to true is chosen as a button is (a click, Enter or Space),
+// and readers get it as one button with its accessible name.
+inline constexpr const char* kChosenAsButton = "tessarChosenAsButton";
+
 // True when an opaque visible sibling painted above `widget`, or above one of its parents,
 // covers (nearly) all of it: the pupil cannot see it, so readers must not offer it.
 bool isCovered(const QWidget* widget);

@@ -1,5 +1,7 @@
 #include "products/Merkwa1.h"
 
+#include "math/formula/Formule.h"
+#include "platform/Access.h"
 #include "platform/Hints.h"
 #include "products/Merkwa1Kleuren.h"
 #include "products/Rechthoek.h"
@@ -183,7 +185,10 @@ void TProdScherm1::bouw()
         };
         panel->Links = maakLabel("Links", kKeuzes[size_t(i)].links, 10, 90);
         panel->Rechts = maakLabel("Rechts", kKeuzes[size_t(i)].rechts, 100, 108);
-        panel->setAccessibleName(panel->Links->text() + panel->Rechts->text());
+        // Readers get the whole identity in words, as one button.
+        panel->setProperty(kChosenAsButton, true);
+        panel->setAccessibleName(QString::fromStdString(ZegFormule(
+            (panel->Links->text() + QLatin1Char(' ') + panel->Rechts->text()).simplified().toStdString())));
         panel->onClick = [this, i] { PanelClick(i + 1); };
         Panels[size_t(i)] = panel;
     }

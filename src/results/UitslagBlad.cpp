@@ -127,6 +127,21 @@ QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave)
     return uit;
 }
 
+QString BladSamenvatting(const TSessieUitslag& u)
+{
+    const TSessieRij& s = u.Sessie;
+    QString t = QStringLiteral("%1, %2. %3").arg(s.Onderwerp, ModusTekst(s.Modus), NaamOfGeen(s.Naam));
+    if (!s.Klas.isEmpty())
+        t += QStringLiteral(", klas ") + s.Klas;
+    t += QStringLiteral(". ") + PuntenTekst(s.Punten, s.Maximum);
+    if (const QString cijfer = CijferTekst(s); !cijfer.isEmpty())
+        t += QStringLiteral(", cijfer ") + cijfer;
+    t += QStringLiteral(". %1 %2: %3.")
+             .arg(s.Items)
+             .arg(s.Items == 1 ? QStringLiteral("item") : QStringLiteral("items"), PogingenTekst(s));
+    return t;
+}
+
 void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, int figuurFactor)
 {
     const TSessieRij& s = u.Sessie;
@@ -248,6 +263,8 @@ TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double
     auto* lay = new QVBoxLayout(this);
     Tekst = new QTextBrowser(this);
     Tekst->setObjectName(QStringLiteral("Tekst"));
+    // Readers get the sheet as a document named "Uitslag" that says its summary first.
+    Tekst->setAccessibleName(QStringLiteral("Uitslag"));
     lay->addWidget(Tekst);
     auto* knoppen = new QHBoxLayout;
     NaamButton = Knop(this, QStringLiteral("NaamButton"), QStringLiteral("&Naam wijzigen"), schaal);
@@ -269,16 +286,36 @@ TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double
     toon();
 }
 
-void TUitslagBlad::toon() { VulBlad(*Tekst->document(), uitslag_, Letter(15, schaal_)); }
+void TUitslagBlad::toon()
+{
+    VulBlad(*Tekst->document(), uitslag_, Letter(15, schaal_));
+    Tekst->setAccessibleDescription(BladSamenvatting(uitslag_));
+}
 
 void TUitslagBlad::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The sheet opens at its top: the name and the totals.
+    // The sheet opens at its top, the name and the totals, with the focus in it for reading.
     Tekst->verticalScrollBar()->setValue(0);
+    Tekst->setFocus(Qt::OtherFocusReason);
+}
+
+template <class F> void TUitslagBlad::vanKnop(QPushButton* knop, F&& dialoog)
+{
+    dialoog();
+    // A dialog that is cancelled (Escape) or done leaves the focus where it was taken from.
+    if (isVisible()) {
+        activateWindow();
+        knop->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TUitslagBlad::NaamWijzigen()
+{
+    vanKnop(NaamButton, [this] { naamWijzigen(); });
+}
+
+void TUitslagBlad::naamWijzigen()
 {
     const TLeerling huidig { uitslag_.Sessie.Naam, uitslag_.Sessie.Klas };
     const std::optional<TLeerling> nieuw = uitslagen_.Vragen.VraagNaam(this, huidig, schaal_);
@@ -295,6 +332,11 @@ void TUitslagBlad::NaamWijzigen()
 
 void TUitslagBlad::OpslaanAlsPdf()
 {
+    vanKnop(PdfButton, [this] { opslaanAlsPdf(); });
+}
+
+void TUitslagBlad::opslaanAlsPdf()
+{
     const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString pad = uitslagen_.Vragen.KiesBestand(this, QStringLiteral("Opslaan als PDF"),
         QDir(map).filePath(PdfNaam(uitslag_.Sessie)), QStringLiteral("PDF (*.pdf)"));
@@ -306,6 +348,11 @@ void TUitslagBlad::OpslaanAlsPdf()
 }
 
 void TUitslagBlad::Afdrukken()
+{
+    vanKnop(PrintButton, [this] { afdrukken(); });
+}
+
+void TUitslagBlad::afdrukken()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));

@@ -28,6 +28,9 @@ QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave);
 // so that they stay sharp at a printer's resolution.
 // `letter` is the text's font (the screens' size on screen, a print size on paper).
 void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, const QFont& letter, int figuurFactor = 1);
+// What the sheet says first, in one paragraph: the topic and mode, the pupil, the score, the
+// mark of a test and the attempts.
+QString BladSamenvatting(const TSessieUitslag& uitslag);
 // Lays the sheet out on the pages of a PDF writer or a printer.
 void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag);
 // Writes the sheet as an A4 PDF; false when the file cannot be written.
@@ -59,6 +62,11 @@ protected:
 
 private:
     void toon();
+    // Runs a dialog opened from `knop`; the focus comes back to it however the dialog ends.
+    template <class F> void vanKnop(QPushButton* knop, F&& dialoog);
+    void naamWijzigen();
+    void opslaanAlsPdf();
+    void afdrukken();
 
     TUitslagen& uitslagen_;
     TSessieUitslag uitslag_;

@@ -166,7 +166,7 @@ def help_checks(app, menu):
     objects = tree_checks(helpscreen, "help")
     documents = [o for o in objects if o.getRoleName() == "document frame" and showing(o)]
     check(len(documents) == 1, "the help page is one document")
-    paragraphs = [o.name for d in documents for o in walk(d) if o.getRoleName() == "label"]
+    paragraphs = [o.name for d in documents for o in walk(d) if o.getRoleName() == "paragraph"]
     print("help paragraphs: %r" % paragraphs[:3])
     check("Dit programma bestaat uit drie delen:" in paragraphs, "the help page's text is in the tree")
     check(any(p.startswith("- Verwante grafieken:") and p.endswith("etc.") for p in paragraphs),
@@ -178,6 +178,23 @@ def help_checks(app, menu):
               "the page is read with OK when the help opens")
     press(helpscreen, "OK")
     wait_for(lambda: active_window(app, "Tessar Algebra") and showing(menu), "the menu after the help")
+
+
+def products_checks(app, menu):
+    """The products demonstration's six choices are buttons named with their whole identity."""
+    if not press(menu, "Merkwaardige Produkten"):
+        return
+    screen = wait_for(lambda: active_window(app, "Merkwaardige Produkten Demonstratie"), "the products demonstration")
+    if not screen:
+        return
+    tree_checks(screen, "products chooser")
+    names = [o.name for o in walk(screen) if o.getRoleName() == "push button" and o.name.startswith("haakje openen")]
+    print("products choices: %r" % names[:2])
+    check(len(names) == 6, "the six choices are buttons (%d found)" % len(names))
+    check("haakje openen a min b haakje sluiten keer haakje openen a plus b haakje sluiten is a kwadraat min b "
+          "kwadraat" in names, "a choice is named with its whole identity")
+    press(screen, "Einde")
+    wait_for(lambda: showing(menu), "the menu after the products demonstration")
 
 
 def main():
@@ -197,6 +214,7 @@ def main():
         check(name in buttons, "menu button %r by name" % name)
 
     help_checks(app, menu)
+    products_checks(app, menu)
 
     # The first "Oefenen" is the one in "Rechte Lijnen".
     groups = [o for o in objects if o.getRoleName() == "panel" and o.name == "Rechte Lijnen"]

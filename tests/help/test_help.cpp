@@ -9,7 +9,7 @@
 #include "products/Merkwa2.h"
 #include "support/Driver.h"
 
-#include <QLabel>
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -284,9 +284,9 @@ TEST(HelpScherm, ThePageIsADocumentOfParagraphsReadOnOpening)
     THelpScherm& help = OpenHelp(d, 0);
     ASSERT_TRUE(help.HelpTekst->isVisible());
     QStringList alineas;
-    for (const QLabel* l : help.HelpTekst->findChildren<QLabel*>()) {
-        alineas << l->text();
-        EXPECT_TRUE(help.HelpTekst->rect().contains(l->geometry())) << l->text().toStdString();
+    for (const Paragraph& p : help.HelpTekst->paragraphs()) {
+        alineas << p.text;
+        EXPECT_TRUE(help.HelpTekst->rect().contains(p.rect)) << p.text.toStdString();
     }
     ASSERT_EQ(alineas.size(), 10) << alineas.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(alineas[0], QStringLiteral("Hoofdmenu - informatie"));
@@ -305,7 +305,7 @@ TEST(HelpScherm, ThePageIsADocumentOfParagraphsReadOnOpening)
 
     // Another page replaces the paragraphs; the information page reads its own lines.
     OpenHelp(d, 2);
-    EXPECT_EQ(help.HelpTekst->findChildren<QLabel*>().size(), 7);
+    EXPECT_EQ(help.HelpTekst->paragraphs().size(), 7u);
     EXPECT_TRUE(help.OKButton->accessibleDescription().startsWith(QStringLiteral("Rechte lijnen\n")));
     d.click("OKButton");
     OpenHelp(d, -1);

@@ -4,6 +4,7 @@
 #include "support/Demonstratie.h"
 #include "support/Driver.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -381,4 +382,37 @@ TEST(ProdDemo, AStepNumberWithoutAStepReturnsToTheChooser)
         EXPECT_TRUE(s.ProdTimer.isActive()) << stap;
         EXPECT_EQ(d.active(), &s) << stap;
     }
+}
+
+// Readers get each choice as one button named with its whole identity in words, pressed as
+// the keyboard presses it.
+TEST(Merkwa1Keuze, ChoicesAreButtonsNamedWithTheWholeIdentity)
+{
+    Driver d;
+    TProdScherm1& s = OpenDemo(d);
+    const char* const namen[] = {
+        "haakje openen a plus b haakje sluiten kwadraat is a kwadraat plus 2 a b plus b kwadraat",
+        "haakje openen a min b haakje sluiten kwadraat is a kwadraat min 2 a b plus b kwadraat",
+        "haakje openen a min b haakje sluiten keer haakje openen a plus b haakje sluiten is a kwadraat min b "
+        "kwadraat",
+        "haakje openen a plus 3 haakje sluiten keer haakje openen a plus 5 haakje sluiten is a kwadraat plus "
+        "8 a "
+        "plus 15",
+        "haakje openen a min 3 haakje sluiten keer haakje openen a plus 5 haakje sluiten is a kwadraat plus "
+        "2 a "
+        "min 15",
+        "haakje openen a min 3 haakje sluiten keer haakje openen a min 5 haakje sluiten is a kwadraat min 8 "
+        "a "
+        "plus 15",
+    };
+    for (int i = 0; i < 6; ++i) {
+        QAccessibleInterface* knop = QAccessible::queryAccessibleInterface(s.Panels[size_t(i)]);
+        EXPECT_EQ(knop->role(), QAccessible::Button);
+        EXPECT_EQ(knop->text(QAccessible::Name).toStdString(), namen[i]);
+        EXPECT_EQ(knop->childCount(), 0);
+    }
+    QAccessibleInterface* derde = QAccessible::queryAccessibleInterface(s.Panels[2]);
+    derde->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Driver::processEvents();
+    EXPECT_FALSE(s.KiezerZichtbaar());
 }

@@ -675,6 +675,37 @@ TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
     EXPECT_TRUE(d.messages().empty());
 }
 
+// Readers get the sheet as a document named "Uitslag" that has the focus and says its summary
+// first; a dialog cancelled from a button gives the focus back to that button.
+TEST_F(Uitslagen, HetBladIsEenDocumentDatEerstZijnSamenvattingZegt)
+{
+    Driver d(pad());
+    d.uitslagen()->Vragen.VraagNaam = [](QWidget*, const TLeerling&, double) {
+        return Naam(QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"));
+    };
+    Begin(d, "LijnTestButton", {});
+    for (const bool goed : { true, false, true }) {
+        DoeItem(d, goed, false);
+        d.click("ContinueButton");
+    }
+    d.click("Eind");
+    TUitslagBlad* blad = d.uitslagen()->Blad();
+    ASSERT_NE(blad, nullptr);
+    EXPECT_EQ(blad->Tekst->accessibleName(), QStringLiteral("Uitslag"));
+    EXPECT_EQ(blad->Tekst->accessibleDescription(),
+        QStringLiteral(
+            "Rechte Lijnen, Test. Zoë Öztürk, klas 3a. 4 van 6 punten, cijfer 7,0. 3 items: 2 goed bij "
+            "de eerste poging, 0 goed bij de tweede poging, 1 fout."));
+    EXPECT_TRUE(blad->Tekst->hasFocus());
+    d.uitslagen()->Vragen.KiesBestand
+        = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    d.click(blad->PdfButton);
+    EXPECT_TRUE(blad->PdfButton->hasFocus());
+    d.uitslagen()->Vragen.KiesPrinter = [](QWidget*, QPrinter&) { return false; };
+    d.click(blad->PrintButton);
+    EXPECT_TRUE(blad->PrintButton->hasFocus());
+}
+
 TEST(UitslagTekst, RegelsVanHetBordEnTotalen)
 {
     const std::vector<TBordTekst> bord {
