@@ -43,8 +43,14 @@ TUitslagVragen TUitslagVragen::Dialogen()
     v.Bevestig = [](QWidget* ouder, const QString& vraag) {
         QMessageBox box(
             QMessageBox::Question, QStringLiteral("Tessar Algebra"), vraag, QMessageBox::NoButton, ouder);
+        // In the asking window's font size; "Nee" is the default, so Enter or Escape keeps what
+        // is kept.
+        if (ouder)
+            box.setFont(ouder->font());
         QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        QPushButton* nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(nee);
+        box.setEscapeButton(nee);
         box.exec();
         return box.clickedButton() == ja;
     };
