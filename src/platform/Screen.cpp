@@ -85,8 +85,9 @@ protected:
         auto* screen = qobject_cast<Screen*>(widget->window());
         if (!screen)
             return false;
+        // A closed or hidden screen takes no input, nor one covered by the screen on top.
         Screen* top = Screen::top();
-        if (top && top->isVisible() && screen != top)
+        if (!screen->isVisible() || (top && top->isVisible() && screen != top))
             return true;
         // A dialog or message box open above the screens takes the input first.
         QWidget* modal = QApplication::activeModalWidget();
