@@ -1,5 +1,6 @@
 #include "results/Csv.h"
 
+#include "results/Tijden.h"
 #include "results/UitslagBlad.h"
 
 #include <QStringList>
@@ -37,16 +38,17 @@ QByteArray SessiesAlsCsv(const std::vector<TSessieRij>& sessies)
         QStringLiteral("Niveau"), QStringLiteral("Items"), QStringLiteral("Goed"), QStringLiteral("Punten"),
         QStringLiteral("Percentage goed"), QStringLiteral("Punten per item") };
     QString uit = kop.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+    uit.reserve(qsizetype(sessies.size()) * 96 + uit.size());
+    QStringList velden;
     for (const TSessieRij& s : sessies) {
-        QStringList velden;
-        velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas)
-               << s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
-               << s.Begin.toLocalTime().toString(QStringLiteral("HH:mm")) << CsvVeld(s.Onderwerp)
-               << ModusTekst(s.Modus) << CsvVeld(s.NiveauNaam) << QString::number(s.Items)
-               << QString::number(s.Goed) << QString::number(s.Punten)
+        velden.clear();
+        velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas) << DatumTekst(s.Begin) << TijdTekst(s.Begin)
+               << CsvVeld(s.Onderwerp) << ModusTekst(s.Modus) << CsvVeld(s.NiveauNaam)
+               << QString::number(s.Items) << QString::number(s.Goed) << QString::number(s.Punten)
                << (s.Items > 0 ? Komma(100.0 * s.Goed / s.Items) : QString())
                << (s.Items > 0 ? Komma(double(s.Punten) / s.Items) : QString());
-        uit += velden.join(QLatin1Char(';')) + QStringLiteral("\r\n");
+        uit += velden.join(QLatin1Char(';'));
+        uit += QLatin1String("\r\n");
     }
     return QByteArray("\xEF\xBB\xBF") + uit.toUtf8();
 }

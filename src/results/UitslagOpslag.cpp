@@ -1,5 +1,8 @@
 #include "results/UitslagOpslag.h"
 
+#include "results/SnelleQuery.h"
+#include "results/Tijden.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +16,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -67,6 +71,23 @@ const std::vector<std::vector<const char*>>& Migraties()
         {
             "CREATE TABLE instelling (naam TEXT PRIMARY KEY, waarde TEXT NOT NULL)",
         },
+        {
+            // Every session carries an id of its own across computers, so that a results file
+            // read in twice adds nothing; a row made without one gets one.
+            "ALTER TABLE sessie ADD COLUMN uid TEXT",
+            "UPDATE sessie SET uid = lower(hex(randomblob(16)))",
+            "CREATE UNIQUE INDEX sessie_uid ON sessie (uid)",
+            "CREATE TRIGGER sessie_uid_nieuw AFTER INSERT ON sessie WHEN NEW.uid IS NULL BEGIN"
+            " UPDATE sessie SET uid = lower(hex(randomblob(16))) WHERE id = NEW.id; END",
+            // The name as the history's filter compares it (ZoekVorm), filled in by the
+            // program before it filters; a changed name is filled in again.
+            "ALTER TABLE sessie ADD COLUMN zoeknaam TEXT",
+            "CREATE INDEX sessie_zonder_zoeknaam ON sessie (id) WHERE zoeknaam IS NULL",
+            "CREATE TRIGGER sessie_naam_gewijzigd AFTER UPDATE OF naam ON sessie BEGIN"
+            " UPDATE sessie SET zoeknaam = NULL WHERE id = NEW.id; END",
+            // The history's list of classes and the overview of a class.
+            "CREATE INDEX sessie_klas ON sessie (klas, onderwerp, begin)",
+        },
     };
     return stappen;
 }
@@ -78,11 +99,8 @@ QString Tijd(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs);
 
 QDateTime LeesTijd(const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    // Kept in UTC: the conversion to local time (a look at the time zone each time) is left
-    // to the few rows that are shown.
-    return QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    // Kept in UTC: the conversion to local time is left to the rows that are shown.
+    return v.isNull() ? QDateTime() : LeesUtc(v.toString());
 }
 
 QString Modus(TSessieModus m)
@@ -93,8 +111,8 @@ QString Modus(TSessieModus m)
 const QString kSessieKolommen = QStringLiteral(
     "id, naam, klas, begin, einde, onderwerp, modus, niveau, niveau_naam, items, goed, punten");
 
-// A session row from a query over kSessieKolommen.
-TSessieRij LeesRij(const QSqlQuery& q)
+// A session row from a query over kSessieKolommen (a QSqlQuery or a TSnelleQuery).
+template <class Query> TSessieRij LeesRij(const Query& q)
 {
     TSessieRij r;
     r.Id = q.value(0).toLongLong();
@@ -524,6 +542,41 @@ std::vector<TSessieRij> TUitslagOpslag::Sessies() const
     while (q.next())
         rijen.push_back(LeesRij(q));
     return rijen;
+}
+
+std::vector<TSessieRij> TUitslagOpslag::Sessies(
+    const QString& waar, const QVariantList& waarden, int vanaf, int aantal) const
+{
+    std::vector<TSessieRij> rijen;
+    if (!open_ || aantal <= 0)
+        return rijen;
+    QVariantList alle = waarden;
+    alle << aantal << std::max(0, vanaf);
+    TSnelleQuery q(QSqlDatabase::database(verbinding_, false),
+        QStringLiteral("SELECT %1 FROM sessie%2 ORDER BY begin DESC, id DESC LIMIT ? OFFSET ?")
+            .arg(kSessieKolommen, waar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + waar),
+        alle);
+    while (q.next())
+        rijen.push_back(LeesRij(q));
+    if (!q.Gelukt())
+        fout_ = q.Fout();
+    return rijen;
+}
+
+int TUitslagOpslag::TelSessies(const QString& waar, const QVariantList& waarden) const
+{
+    if (!open_)
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM sessie%1")
+                  .arg(waar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + waar));
+    for (const QVariant& w : waarden)
+        q.addBindValue(w);
+    if (!q.exec() || !q.next()) {
+        fout_ = q.lastError().text();
+        return 0;
+    }
+    return q.value(0).toInt();
 }
 
 std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
