@@ -31,6 +31,9 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, const QFont& let
 // What the sheet says first, in one paragraph: the topic and mode, the pupil, the score, the
 // mark of a test and the attempts.
 QString BladSamenvatting(const TSessieUitslag& uitslag);
+// Moves an item that a page break would split to the top of the next page (the document laid
+// out in pages).
+void HoudItemsHeel(QTextDocument& doc);
 // Lays the sheet out on the pages of a PDF writer or a printer.
 void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag);
 // Writes the sheet as an A4 PDF; false when the file cannot be written.
