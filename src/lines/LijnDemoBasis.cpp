@@ -50,6 +50,8 @@ void TLijnDemoBasis::DrukToetsClick()
     // The table demonstration runs on its timer and has no Doorgaan.
     if (!DrukToets)
         return;
+    const quint64 tekstVanaf = G.TekstBord.mark();
+    const quint64 figuurVanaf = G.GrafiekBord.mark();
     // The bound keeps a faulty chain from looping.
     int rest = 8;
     do {
@@ -59,6 +61,7 @@ void TLijnDemoBasis::DrukToetsClick()
     } while (meteenVerder_ && --rest > 0);
     TekstBox->refresh();
     GrafiekBox->refresh();
+    ZegStap(DrukToets, G, tekstVanaf, figuurVanaf);
 }
 
 void TLijnDemoBasis::SchrijfIntroductie(double eersteRegel)

@@ -306,12 +306,15 @@ void TProdScherm1::PanelClick(int nr)
 void TProdScherm1::ContinueButtonClick()
 {
     setFormHint(hintOf(ContinueButton));
+    const quint64 tekstVanaf = G.TekstBord.mark();
+    const quint64 figuurVanaf = G.GrafiekBord.mark();
     if (!voerStapUit(ContinueTag)) {
         // The demonstration is over: back to the chooser.
         FormActivate();
         return;
     }
     ververs();
+    ZegStap(ContinueButton, G, tekstVanaf, figuurVanaf);
 }
 
 bool TProdScherm1::voerStapUit(int stap)

@@ -1,5 +1,6 @@
 #include "screens/Gedeeld.h"
 
+#include "platform/Access.h"
 #include "platform/Controls.h"
 
 #include <QApplication>
@@ -52,6 +53,17 @@ QString NiveauWoord(int n, int i)
     default:
         return {};
     }
+}
+
+void ZegStap(QWidget* knop, const TGedeeld& g, quint64 tekstVanaf, quint64 figuurVanaf)
+{
+    if (!knop || !knop->isVisible())
+        return;
+    QString nieuw = spokenText(g.TekstBord, tekstVanaf);
+    if (nieuw.isEmpty())
+        nieuw = spokenText(g.GrafiekBord, figuurVanaf);
+    if (!nieuw.isEmpty())
+        announce(knop, nieuw, Presentation::KeepsFocus);
 }
 
 void TekenNiveau(TGedeeld& g, RadioGroup* groep, GlyphButton* knop)

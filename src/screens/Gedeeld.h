@@ -77,4 +77,9 @@ void TekenNiveau(TGedeeld& g, RadioGroup* groep, GlyphButton* knop);
 // The level word for a list of n levels with index i selected: Starter, Durver, Prof ! or none.
 QString NiveauWoord(int n, int i);
 
+// What a demonstration step added to the boards since the marks `tekstVanaf` and
+// `figuurVanaf`, said with the Doorgaan button `knop` that keeps the focus: the new text, or
+// what the figure shows when only the figure changed.
+void ZegStap(QWidget* knop, const TGedeeld& g, quint64 tekstVanaf, quint64 figuurVanaf);
+
 } // namespace tessar

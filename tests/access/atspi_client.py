@@ -193,6 +193,21 @@ def products_checks(app, menu):
     check(len(names) == 6, "the six choices are buttons (%d found)" % len(names))
     check("haakje openen a min b haakje sluiten keer haakje openen a plus b haakje sluiten is a kwadraat min b "
           "kwadraat" in names, "a choice is named with its whole identity")
+    # A demonstration step's new text is told with Doorgaan.
+    press(screen, names[0])
+    doorgaan = wait_for(lambda: next((o for o in walk(screen) if o.name == "Doorgaan" and showing(o)), None),
+                        "Doorgaan in the products demonstration")
+    if doorgaan:
+        said = []
+        for _ in range(3):
+            doorgaan.queryAction().doAction(0)
+            pump(0.5)
+            said.append(doorgaan.description)
+        print("demonstration steps: %r" % said)
+        check("Hoe groot is de oppervlakte ?" in said, "a demonstration step's new text is told with Doorgaan")
+        # Einde ends the demonstration first, back to the chooser.
+        press(screen, "Einde")
+        pump(0.5)
     press(screen, "Einde")
     wait_for(lambda: showing(menu), "the menu after the products demonstration")
 

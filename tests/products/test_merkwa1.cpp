@@ -416,3 +416,22 @@ TEST(Merkwa1Keuze, ChoicesAreButtonsNamedWithTheWholeIdentity)
     Driver::processEvents();
     EXPECT_FALSE(s.KiezerZichtbaar());
 }
+
+// Each Doorgaan says what its step added, with the focus on Doorgaan.
+TEST(Merkwa1Keuze, EachStepSaysWhatItAdded)
+{
+    Driver d;
+    TProdScherm1& s = OpenDemo(d);
+    s.Panels[0]->onClick();
+    Driver::processEvents();
+    QStringList gezegd;
+    for (int i = 0; i < 4 && !s.KiezerZichtbaar(); ++i) {
+        gezegd << s.ContinueButton->accessibleDescription();
+        d.click("ContinueButton");
+    }
+    ASSERT_EQ(gezegd.size(), 4);
+    EXPECT_TRUE(gezegd[0].startsWith(QStringLiteral("(a + b)² = ?\nWe gaan een vierkant van")))
+        << gezegd[0].toStdString();
+    EXPECT_EQ(gezegd[2], QStringLiteral("Hoe groot is de oppervlakte ?"));
+    EXPECT_EQ(gezegd[3], QStringLiteral("Opp. vierkant = a²"));
+}
