@@ -30,10 +30,10 @@ public:
 
 protected:
     void ToonOpgave() override;
-    QString LeesInvoer() override;
+    QString LeesInvoer(QString& tekst) override;
     // The half-plane field's message says itself what it takes.
     QString InvoerUitleg() const override;
-    void BeoordeelInvoer() override;
+    void BeoordeelInvoer(const QString& tekst) override;
     void ToonUitwerking() override;
     bool VertaalPunt() const override;
     int HelpContext() const override;
@@ -48,11 +48,11 @@ private:
     void MaakSnijOpgave();
     void MaakVlakOpgave();
     // Reading, judging and worked answers of themes 1-14 (LijnBeoordeling.cpp).
-    QString LeesLijnInvoer();
-    void BeoordeelLijnInvoer();
+    QString LeesLijnInvoer(const QString& tekst);
+    void BeoordeelLijnInvoer(const QString& tekst);
     void LijnUitwerking();
     // Theme 15's reading and judging (LijnVlakdeel.cpp).
-    QString LeesVlakInvoer();
+    QString LeesVlakInvoer(QString& tekst);
     void BeoordeelVlakInvoer();
     void VlakTerug();
 

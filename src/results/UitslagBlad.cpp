@@ -156,7 +156,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
                     .arg(item.Volgnummer)
                     .arg(item.Thema)
                     .arg(Html(item.ThemaNaam));
-        html += OpgaveRegels(item.Opgave)
+        // The question as the item tells it; items kept before it did are rebuilt from the board.
+        html += (item.Vraag.isEmpty() ? OpgaveRegels(item.Opgave) : item.Vraag)
                     .join(QLatin1Char('\n'))
                     .toHtmlEscaped()
                     .replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
@@ -174,6 +175,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
                     .arg(item.Goed ? QStringLiteral("Goed") : QStringLiteral("Fout"))
                     .arg(item.Punten)
                     .arg(item.Punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"));
+        if (!item.Antwoord.isEmpty())
+            html += QStringLiteral("<p>Het juiste antwoord: %1</p>").arg(Html(item.Antwoord));
         html += QStringLiteral("</td>");
         if (!item.Figuur.isNull()) {
             const QString naam = QStringLiteral("figuur://%1").arg(n);

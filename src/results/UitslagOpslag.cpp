@@ -64,6 +64,12 @@ const std::vector<std::vector<const char*>>& Migraties()
             " duur_ms INTEGER NOT NULL,"
             " PRIMARY KEY (item_id, nummer))",
         },
+        {
+            // The question as the item tells it (lines) and its right answer; empty for the
+            // items kept before, whose question is rebuilt from the board's texts.
+            "ALTER TABLE item ADD COLUMN vraag TEXT NOT NULL DEFAULT ''",
+            "ALTER TABLE item ADD COLUMN antwoord TEXT NOT NULL DEFAULT ''",
+        },
     };
     return stappen;
 }
@@ -388,9 +394,9 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
                 return false;
             id = q.lastInsertId().toLongLong();
         }
-        q.prepare(
-            QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
-                           " punten, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
+            " punten, duur_ms, geboekt, vraag, antwoord) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(id);
         q.addBindValue(item.Volgnummer);
         q.addBindValue(item.Thema);
@@ -401,6 +407,8 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         q.addBindValue(item.Punten);
         q.addBindValue(item.DuurMs);
         q.addBindValue(Tijd(item.Geboekt));
+        q.addBindValue(NietNull(item.Vraag.join(QLatin1Char('\n'))));
+        q.addBindValue(NietNull(item.Antwoord));
         if (!q.exec())
             return false;
         const qint64 itemId = q.lastInsertId().toLongLong();
@@ -501,7 +509,7 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
     QSqlQuery q(db);
     q.prepare(
         QStringLiteral("SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
-                       " geboekt FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
+                       " geboekt, vraag, antwoord FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
     q.addBindValue(sessieId);
     if (!q.exec())
         return std::nullopt;
@@ -524,6 +532,10 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         item.PuntenTotaal = totaal;
         item.DuurMs = q.value(8).toLongLong();
         item.Geboekt = LeesTijd(q.value(9));
+        const QString vraag = q.value(10).toString();
+        if (!vraag.isEmpty())
+            item.Vraag = vraag.split(QLatin1Char('\n'));
+        item.Antwoord = q.value(11).toString();
         p.addBindValue(q.value(0));
         if (p.exec()) {
             while (p.next()) {

@@ -44,7 +44,7 @@ struct TSessieUitslag {
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
-    static constexpr int kSchemaVersie = 1;
+    static constexpr int kSchemaVersie = 2;
 
     explicit TUitslagOpslag(const QString& pad);
     ~TUitslagOpslag();
