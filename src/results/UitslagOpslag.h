@@ -76,6 +76,9 @@ public:
     // All sessions, newest first.
     std::vector<TSessieRij> Sessies() const;
     std::optional<TSessieUitslag> Uitslag(qint64 sessieId) const;
+    // A number that changes whenever another connection (another copy of the program) has
+    // committed a change to the file since the last call.
+    qint64 DataVersie() const;
 
 private:
     enum class Poging { Gelukt, Onbruikbaar, Nieuwer };

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -43,8 +44,14 @@ TUitslagVragen TUitslagVragen::Dialogen()
     v.Bevestig = [](QWidget* ouder, const QString& vraag) {
         QMessageBox box(
             QMessageBox::Question, QStringLiteral("Tessar Algebra"), vraag, QMessageBox::NoButton, ouder);
+        // In the asking window's font size; "Nee" is the default, so Enter or Escape keeps what
+        // is kept.
+        if (ouder)
+            box.setFont(ouder->font());
         QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        QPushButton* nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(nee);
+        box.setEscapeButton(nee);
         box.exec();
         return box.clickedButton() == ja;
     };
@@ -85,7 +92,6 @@ void TUitslagen::MeldOpening(QWidget* ouder)
 
 void TUitslagen::VoorTest(QWidget* ouder)
 {
-    testVoorBlad_ = 0;
     if (naamGevraagd_ || !opslag_.Open())
         return;
     naamGevraagd_ = true;
@@ -93,10 +99,11 @@ void TUitslagen::VoorTest(QWidget* ouder)
         leerling_ = { l->Naam.simplified(), l->Klas.simplified() };
 }
 
-void TUitslagen::NaTest(QWidget* ouder)
+void TUitslagen::NaTest(QWidget* ouder) { toonBladen(ouder); }
+
+void TUitslagen::toonBladen(QWidget* ouder)
 {
-    const qint64 id = std::exchange(testVoorBlad_, 0);
-    if (id != 0)
+    for (const qint64 id : std::exchange(bladen_, {}))
         ToonBlad(ouder, id);
 }
 
@@ -146,6 +153,7 @@ void TUitslagen::SessieBegint(const TSessieVerslag& v)
     sessie_.Niveau = v.Niveau;
     sessie_.NiveauNaam = v.NiveauNaam;
     sessie_.Begin = v.Begin;
+    scherm_ = v.Scherm;
     sessieId_ = 0;
     sessieLoopt_ = true;
     wachtend_.clear();
@@ -204,8 +212,15 @@ void TUitslagen::SessieEindigt()
     if (sessieId_ == 0)
         return;
     opslag_.BewaarEinde(sessieId_, QDateTime::currentDateTime());
-    if (sessie_.Modus == TSessieModus::Test)
-        testVoorBlad_ = sessieId_;
+    if (sessie_.Modus != TSessieModus::Test)
+        return;
+    // The sheet opens once the screen has gone back to its theme selection. A session ended by
+    // a change of level is followed at once by the next one: its sheet waits for the test's end.
+    bladen_.push_back(sessieId_);
+    QTimer::singleShot(0, &wacht_, [this] {
+        if (!sessieLoopt_ && scherm_ && scherm_->isVisible())
+            toonBladen(scherm_);
+    });
 }
 
 } // namespace tessar
