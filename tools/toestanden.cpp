@@ -63,8 +63,10 @@ int main(int argc, char** argv)
             for (int thema = 0; thema <= o.themas; ++thema) {
                 Driver d(k1024TaakBalk, 1000u + uint32_t(niveau * 100 + thema));
                 d.click(QString::fromLatin1(thema == 0 ? o.testKnop : o.oefenKnop));
-                if (auto* nivo = d.find<RadioGroup>(QStringLiteral("NivoBox")))
-                    d.click(nivo->button(niveau - 1));
+                auto* nivo = d.find<RadioGroup>(QStringLiteral("NivoBox"));
+                if (!nivo || niveau > nivo->itemCount())
+                    break;
+                d.click(nivo->button(niveau - 1));
                 if (thema > 0)
                     if (auto* box = d.find<QCheckBox>(QStringLiteral("CheckBox%1").arg(thema)))
                         d.click(box);

@@ -815,7 +815,6 @@ TEST_F(Uitslagen, HetBladSchrijftDeFormuleVanHetItemEnHetJuisteAntwoord)
     }
     ASSERT_EQ(soorten, (std::set<int> { 6, 7 }));
     d.click("Eind");
-    d.click("Eind");
     TUitslagBlad* blad = d.uitslagen()->Blad();
     ASSERT_NE(blad, nullptr);
     const TSessieUitslag& u = blad->Uitslag();
