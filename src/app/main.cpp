@@ -1,9 +1,12 @@
 #include "app/Programma.h"
 #include "platform/Desktop.h"
 #include "platform/Display.h"
+#include "platform/TextInput.h"
+#include "results/DocentcodeWissen.h"
 #include "results/Uitslagen.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -17,11 +20,22 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    // "--docentcode-wissen [bestand]" removes a forgotten teacher's code, on the terminal.
+    if (argc >= 2 && std::strcmp(argv[1], "--docentcode-wissen") == 0) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("tessar"));
+        QTextStream in(stdin);
+        QTextStream uit(stdout);
+        const QString pad
+            = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : tessar::TUitslagOpslag::StandaardPad();
+        return tessar::DocentcodeWissen(pad, in, uit);
+    }
     // Without any display the toolkit would abort with its own advice; one clear line instead.
     if (!tessar::environmentNamesADisplay()) {
         std::fprintf(stderr, "%s\n", tessar::kGeenBeeldscherm);
         return 1;
     }
+    tessar::chooseTextInput();
     tessar::DesktopStartGuard guard;
     QApplication app(argc, argv);
     guard.release();

@@ -65,6 +65,9 @@ const std::vector<std::vector<const char*>>& Migraties()
             " PRIMARY KEY (item_id, nummer))",
         },
         {
+            "CREATE TABLE instelling (naam TEXT PRIMARY KEY, waarde TEXT NOT NULL)",
+        },
+        {
             // The question as the item tells it (lines) and its right answer; empty for the
             // items kept before, whose question is rebuilt from the board's texts.
             "ALTER TABLE item ADD COLUMN vraag TEXT NOT NULL DEFAULT ''",
@@ -473,6 +476,45 @@ bool TUitslagOpslag::Verwijder(qint64 sessieId)
         q.prepare(QStringLiteral("DELETE FROM sessie WHERE id = ?"));
         q.addBindValue(sessieId);
         return q.exec();
+    });
+}
+
+std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen() const
+{
+    if (!open_)
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
+        fout_ = q.lastError().text();
+        return std::nullopt;
+    }
+    std::map<QString, QString> uit;
+    while (q.next())
+        uit[q.value(0).toString()] = q.value(1).toString();
+    return uit;
+}
+
+bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
+{
+    if (!open_)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    return Transactie(db, fout_, [&](QSqlQuery& q) {
+        for (const auto& [naam, waarde] : waarden) {
+            if (waarde) {
+                q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
+                                         " ON CONFLICT (naam) DO UPDATE SET waarde = excluded.waarde"));
+                q.addBindValue(naam);
+                q.addBindValue(NietNull(*waarde));
+            } else {
+                q.prepare(QStringLiteral("DELETE FROM instelling WHERE naam = ?"));
+                q.addBindValue(naam);
+            }
+            if (!q.exec())
+                return false;
+        }
+        return true;
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,7 @@ struct TSessieUitslag {
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
-    static constexpr int kSchemaVersie = 2;
+    static constexpr int kSchemaVersie = 3;
 
     explicit TUitslagOpslag(const QString& pad);
     ~TUitslagOpslag();
@@ -72,6 +73,12 @@ public:
     bool BewaarEinde(qint64 sessieId, const QDateTime& einde);
     bool WijzigNaam(qint64 sessieId, const QString& naam, const QString& klas);
     bool Verwijder(qint64 sessieId);
+
+    // The settings kept with the results, so that they follow the file: every value by its
+    // name. Nothing when they cannot be read.
+    std::optional<std::map<QString, QString>> Instellingen() const;
+    // Sets settings (a value) and removes them (nothing), all in one transaction.
+    bool ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden);
 
     // All sessions, newest first.
     std::vector<TSessieRij> Sessies() const;
