@@ -83,8 +83,11 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
         item.Geboekt = nu;
         ASSERT_TRUE(opslag.BewaarItem(0, s, item));
     }
-    // The file as the previous version left it: sessions, no settings.
-    Sql(pad(), { QStringLiteral("DROP TABLE instelling"), QStringLiteral("PRAGMA user_version = 1") });
+    // The file as the first version left it: sessions, no settings, no item texts.
+    Sql(pad(),
+        { QStringLiteral("DROP TABLE instelling"), QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
+            QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"),
+            QStringLiteral("PRAGMA user_version = 1") });
     {
         TUitslagOpslag opslag(pad());
         ASSERT_TRUE(opslag.Open());
