@@ -83,6 +83,12 @@ void TLijnScherm2::LijnUitwerking()
 {
     const TLijnOpgave& o = lijn_;
     const int thema = G.Thema;
+    // The item is done: readers now hear where the asked point lies.
+    if (thema <= 4)
+        G.vlak.NoemPunt(
+            G.GrafiekBord, BreukWaarde(o.AntwX), BreukWaarde(o.AntwY), Vlak::PuntWoorden::Gevraagd);
+    else if (thema >= 9)
+        G.vlak.NoemPunt(G.GrafiekBord, BreukWaarde(o.SnijX), BreukWaarde(o.SnijY), SnijpuntWoorden(thema));
     if (thema == 1 || thema == 4) {
         G.Schrijf(QStringLiteral("x-coördinaat = "), kZwart);
         SchrijfBreuk(o.AntwX, kZwart);

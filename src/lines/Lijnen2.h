@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lines/LijnOpgave.h"
+#include "math/drawing/LynAddIn.h"
 #include "session/Sessie.h"
 
 #include <QLabel>
@@ -11,6 +12,13 @@ namespace tessar {
 
 // Practice and test of straight lines: fifteen themes on the session protocol. Its creation
 // also sizes the two shared boards and sets their font, which every later screen uses.
+// How readers hear the intersection drawn: what themes 9-11 ask, the vertex of the angle of
+// themes 12-14.
+inline Vlak::PuntWoorden SnijpuntWoorden(int thema)
+{
+    return thema <= 11 ? Vlak::PuntWoorden::Gevraagd : Vlak::PuntWoorden::Snijpunt;
+}
+
 class TLijnScherm2 : public TSessieScherm {
 public:
     explicit TLijnScherm2(TOmgeving& omgeving);
