@@ -85,7 +85,15 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
     }
     // The file as the first version left it: sessions, no settings, no item texts.
     Sql(pad(),
-        { QStringLiteral("DROP TABLE instelling"), QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
+        { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
+            QStringLiteral("DROP TRIGGER sessie_naam_gewijzigd"), QStringLiteral("DROP INDEX sessie_uid"),
+            QStringLiteral("DROP INDEX sessie_zonder_zoeknaam"), QStringLiteral("DROP INDEX sessie_klas"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN uid"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN zoeknaam"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN eerste"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
+            QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
+            QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
             QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"),
             QStringLiteral("PRAGMA user_version = 1") });
     {
