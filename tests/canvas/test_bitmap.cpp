@@ -43,7 +43,7 @@ TEST(TextLog, RecordsTextsAndForgetsWhatAFillCovers)
 
     // A note of something beyond the board's edge (a point outside the plane) goes when the
     // whole board is covered, and not before.
-    b.addNote({ QStringLiteral("punt (12, 3)"), QRect(250, 40, 8, 8), Note::Kind::Figure, 40, 0 });
+    b.addNote({ QStringLiteral("punt (12, 3)"), QRect(250, 40, 8, 8), Note::Kind::Figure, 40, 0, {} });
     b.fillRect(QRect(0, 0, 150, 100));
     EXPECT_EQ(b.notes().size(), 1u);
     b.fillRect(QRect(0, 0, 200, 100));
