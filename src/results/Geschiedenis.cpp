@@ -90,7 +90,8 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     case kOnderwerp:
         return s.Onderwerp;
     case kSoort:
-        return ModusTekst(s.Modus);
+        // A session that a copy of the program runs now.
+        return s.Bezig ? ModusTekst(s.Modus) + QStringLiteral(" (bezig)") : ModusTekst(s.Modus);
     case kNiveau:
         return s.NiveauNaam;
     case kItems:
@@ -196,8 +197,17 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
 
 void TGeschiedenis::Laad()
 {
-    Model.ZetSessies(uitslagen_.Opslag().Sessies());
+    TUitslagOpslag& opslag = uitslagen_.Opslag();
+    Model.ZetSessies(opslag.Sessies());
     filter();
+    // Never a partial history without a word.
+    if (!opslag.Volledig())
+        showMessage(this, MessageKind::Warning,
+            QStringLiteral(
+                "De geschiedenis is niet volledig: niet alle uitslagen konden worden gelezen (%1).")
+                .arg(opslag.LaatsteFout().Omschrijving()),
+            opslag.Melding().Uitleg.isEmpty() ? opslag.LaatsteFout().Detail(opslag.Pad())
+                                              : opslag.Melding().Uitleg);
 }
 
 void TGeschiedenis::filter()
@@ -253,11 +263,23 @@ void TGeschiedenis::VerwijderGekozen()
               .arg(NaamOfGeen(gekozen.front().Naam), gekozen.front().Onderwerp,
                   gekozen.front().Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")))
         : QStringLiteral("De %1 gekozen uitslagen verwijderen?").arg(gekozen.size());
+    const auto bezig
+        = std::find_if(gekozen.begin(), gekozen.end(), [](const TSessieRij& s) { return s.Bezig; });
+    if (bezig != gekozen.end()) {
+        showMessage(this, MessageKind::Warning,
+            QStringLiteral("De sessie van %1 is nog bezig en kan niet worden verwijderd.")
+                .arg(NaamOfGeen(bezig->Naam)),
+            QStringLiteral("Een sessie kan worden verwijderd als de leerling klaar is."));
+        return;
+    }
     if (!uitslagen_.Vragen.Bevestig(this, vraag))
         return;
     for (const TSessieRij& s : gekozen)
         if (!uitslagen_.Opslag().Verwijder(s.Id)) {
-            showMessage(this, MessageKind::Error, QStringLiteral("De uitslag kon niet worden verwijderd."));
+            const TOpslagFout& f = uitslagen_.Opslag().LaatsteFout();
+            showMessage(this, MessageKind::Error,
+                QStringLiteral("De uitslag kon niet worden verwijderd: %1.").arg(f.Omschrijving()),
+                f.Detail(uitslagen_.Opslag().Pad()));
             break;
         }
     Tabel->clearSelection();

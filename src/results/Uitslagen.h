@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -62,6 +63,9 @@ public:
 
     // Tells the user, once, what happened to a results file that could not be used.
     void MeldOpening(QWidget* ouder);
+    // Items that wait to be written (the file was held, the disk full): they are tried again
+    // every few seconds while the program runs.
+    int Wachtend() const;
     // Before a test starts: the first time in the run, the pupil is asked for a name.
     void VoorTest(QWidget* ouder);
     // After a test screen has closed: the sheet of the test session that ended there, if it
@@ -85,23 +89,34 @@ public:
     void ItemGeboekt(const TItemVerslag& item) override;
     void SessieEindigt() override;
 
-    // The id of the running (or last) session once its first item is kept; 0 before that.
-
 private:
+    // A session's items still to be written, with what its row needs.
+    struct TWachtrij {
+        TSessieRij Sessie;
+        qint64 Id = 0; // 0 until its row is made
+        std::vector<TItemVerslag> Items;
+        bool EindeWacht = false;
+    };
+
     TUitslagOpslag opslag_;
     TLeerling leerling_;
     bool naamGevraagd_ = false;
-    bool openingGemeld_ = false;
-    TSessieRij sessie_;
-    qint64 sessieId_ = 0;
+    int gemeld_ = 0; // the store's messages told so far
+    bool schrijfFoutGemeld_ = false;
+    TWachtrij sessie_;
     bool sessieLoopt_ = false;
+    std::vector<TWachtrij> achterstand_; // ended sessions whose items still wait
     qint64 testVoorBlad_ = 0; // a finished test session whose sheet is due
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
-    std::vector<TItemVerslag> wachtend_; // items whose write failed; written with the next one
+    QTimer herhaal_;
     // The figure of the question on show, encoded while the pupil works on it.
     qint64 figuurSleutel_ = 0;
     QByteArray figuurPng_;
-    void schrijfWachtend();
+    bool schrijf(TWachtrij& w);
+    void schrijfAlles();
+    void naSchrijven(QWidget* ouder);
+    void meldNieuw(QWidget* ouder);
+    bool bruikbaar() const { return opslag_.Open() || opslag_.Later(); }
     QPointer<TUitslagBlad> blad_;
     QPointer<TGeschiedenis> geschiedenis_;
 };
