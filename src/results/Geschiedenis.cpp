@@ -5,6 +5,7 @@
 #include "results/Stijl.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
+#include "results/VeiligBestand.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -247,10 +247,8 @@ void TGeschiedenis::ExporteerGekozen()
         QDir(map).filePath(QStringLiteral("uitslagen.csv")), QStringLiteral("CSV (*.csv)"));
     if (pad.isEmpty())
         return;
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(SessiesAlsCsv(gekozen)) < 0 || !bestand.commit())
-        showMessage(this, MessageKind::Error,
-            QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+    const QByteArray csv = SessiesAlsCsv(gekozen);
+    SchrijfBestandOfMeld(this, pad, [&](QIODevice& bestand) { return bestand.write(csv) == csv.size(); });
 }
 
 void TGeschiedenis::VerwijderGekozen()
