@@ -6,9 +6,17 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    // The version is asked by scripts and package checks, which may have no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Tessar Algebra %s\n", TESSAR_VERSION);
+            return 0;
+        }
+    }
     // Without any display the toolkit would abort with its own advice; one clear line instead.
     if (!tessar::environmentNamesADisplay()) {
         std::fprintf(stderr, "%s\n", tessar::kGeenBeeldscherm);

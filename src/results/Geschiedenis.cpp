@@ -6,9 +6,11 @@
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
 #include "results/VeiligBestand.h"
+#include "results/Zoeken.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,7 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +33,9 @@ const QString kAlleOnderwerpen = QStringLiteral("Alle onderwerpen");
 const QStringList kOnderwerpen { QStringLiteral("Rechte Lijnen"), QStringLiteral("Kwadraat en Co"),
     QStringLiteral("Verwante Grafieken") };
 
+// How often the history looks whether another copy of the program changed the file.
+constexpr int kKijkMs = 1000;
+
 enum Kolom { kNaam, kKlas, kDatum, kOnderwerp, kSoort, kNiveau, kItems, kGoed, kPunten, kAantalKolommen };
 
 } // namespace
@@ -37,6 +44,9 @@ void TSessieModel::ZetSessies(std::vector<TSessieRij> sessies)
 {
     beginResetModel();
     alle_ = std::move(sessies);
+    zoek_.resize(alle_.size());
+    for (size_t i = 0; i < alle_.size(); ++i)
+        zoek_[i] = ZoekVorm(NaamOfGeen(alle_[i].Naam));
     zichtbaar_.resize(alle_.size());
     for (size_t i = 0; i < alle_.size(); ++i)
         zichtbaar_[i] = i;
@@ -47,10 +57,10 @@ void TSessieModel::Filter(const QString& naam, const QString& onderwerp)
 {
     beginResetModel();
     zichtbaar_.clear();
-    const QString deel = naam.trimmed();
+    const QString deel = ZoekVorm(naam);
     for (size_t i = 0; i < alle_.size(); ++i) {
         const TSessieRij& s = alle_[i];
-        if (!deel.isEmpty() && !NaamOfGeen(s.Naam).contains(deel, Qt::CaseInsensitive))
+        if (!deel.isEmpty() && !zoek_[i].contains(deel))
             continue;
         if (!onderwerp.isEmpty() && s.Onderwerp != onderwerp)
             continue;
@@ -78,6 +88,8 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (rol == Qt::ToolTipRole && index.column() == kNaam)
         return NaamOfGeen(s.Naam);
+    if (rol == Qt::ToolTipRole && index.column() < kItems)
+        return data(index, Qt::DisplayRole);
     if (rol != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -156,20 +168,10 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     // The table in the screens' smaller text size, so that all nine columns fit the window.
     Tabel->setFont(Letter(13, schaal));
     Tabel->horizontalHeader()->setFont(Letter(13, schaal, true));
-    // Every column as wide as its header or its widest usual text; the name takes what is left.
-    const QFontMetrics kop(Letter(13, schaal, true));
-    const QFontMetrics tekst(Letter(13, schaal));
-    const QStringList voorbeelden { QString(), QStringLiteral("2b"), QStringLiteral("00-00-0000 00:00"),
-        QStringLiteral("Verwante Grafieken"), QStringLiteral("Oefenen"), QStringLiteral("Durver"),
-        QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("100") };
-    for (int k = 1; k < kAantalKolommen; ++k) {
-        const int breed
-            = std::max(kop.horizontalAdvance(Model.headerData(k, Qt::Horizontal, Qt::DisplayRole).toString()),
-                tekst.horizontalAdvance(voorbeelden.at(k)));
-        Tabel->setColumnWidth(k, breed + int(8 * schaal));
-    }
     Tabel->horizontalHeader()->setStretchLastSection(false);
-    Tabel->horizontalHeader()->setSectionResizeMode(kNaam, QHeaderView::Stretch);
+    Tabel->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    Tabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tabel->viewport()->installEventFilter(this);
     lay->addWidget(Tabel, 1);
 
     auto* knoppen = new QHBoxLayout;
@@ -191,15 +193,39 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
-    PasInScherm(this, QSize(int(820 * schaal), int(460 * schaal)));
+    kijker_ = new QTimer(this);
+    kijker_->setInterval(kKijkMs);
+    connect(kijker_, &QTimer::timeout, this, &TGeschiedenis::Vernieuw);
+    kijker_->start();
+    // As wide as the screen allows: the columns size to their texts within it.
+    PasInScherm(this, QSize(int(1100 * schaal), int(460 * schaal)));
     Laad();
+}
+
+bool TGeschiedenis::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Vernieuw();
+    return QDialog::event(e);
+}
+
+bool TGeschiedenis::eventFilter(QObject* object, QEvent* e)
+{
+    if (object == Tabel->viewport() && e->type() == QEvent::Resize)
+        MaatKolommen();
+    return QDialog::eventFilter(object, e);
 }
 
 void TGeschiedenis::Laad()
 {
     TUitslagOpslag& opslag = uitslagen_.Opslag();
+    std::vector<qint64> gekozen;
+    for (const TSessieRij& s : Gekozen())
+        gekozen.push_back(s.Id);
+    versie_ = opslag.DataVersie();
     Model.ZetSessies(opslag.Sessies());
     filter();
+    kies(gekozen);
     // Never a partial history without a word.
     if (!opslag.Volledig())
         showMessage(this, MessageKind::Warning,
@@ -210,6 +236,12 @@ void TGeschiedenis::Laad()
                                               : opslag.Melding().Uitleg);
 }
 
+void TGeschiedenis::Vernieuw()
+{
+    if (uitslagen_.Opslag().DataVersie() != versie_)
+        Laad();
+}
+
 void TGeschiedenis::filter()
 {
     const QString onderwerp
@@ -217,6 +249,70 @@ void TGeschiedenis::filter()
     Model.Filter(NaamFilter->text(), onderwerp);
     if (Model.rowCount() > 0 && !Tabel->selectionModel()->hasSelection())
         Tabel->selectRow(0);
+    MaatKolommen();
+}
+
+void TGeschiedenis::kies(const std::vector<qint64>& ids)
+{
+    if (ids.empty())
+        return;
+    QItemSelection keuze;
+    int eerste = -1;
+    for (int r = 0; r < Model.rowCount(); ++r)
+        if (std::find(ids.begin(), ids.end(), Model.Rij(r).Id) != ids.end()) {
+            keuze.select(Model.index(r, 0), Model.index(r, kAantalKolommen - 1));
+            if (eerste < 0)
+                eerste = r;
+        }
+    if (eerste < 0)
+        return;
+    Tabel->selectionModel()->select(keuze, QItemSelectionModel::ClearAndSelect);
+    Tabel->selectionModel()->setCurrentIndex(Model.index(eerste, 0), QItemSelectionModel::NoUpdate);
+}
+
+void TGeschiedenis::MaatKolommen()
+{
+    // Each column as wide as its header and its widest text among the rows a reader meets first;
+    // when they do not all fit, the widest are narrowed to one common width (their full text
+    // stays in the tooltip), so that no column keeps room it does not need.
+    constexpr int kProef = 500;
+    const QFontMetrics kop(Tabel->horizontalHeader()->font());
+    const QFontMetrics tekst(Tabel->font());
+    const int marge = Tabel->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, Tabel) * 2 + 2 * 4;
+    std::vector<int> breed(kAantalKolommen);
+    for (int k = 0; k < kAantalKolommen; ++k) {
+        breed[size_t(k)]
+            = kop.horizontalAdvance(Model.headerData(k, Qt::Horizontal, Qt::DisplayRole).toString());
+        for (int r = 0; r < std::min(Model.rowCount(), kProef); ++r)
+            breed[size_t(k)] = std::max(breed[size_t(k)],
+                tekst.horizontalAdvance(Model.data(Model.index(r, k), Qt::DisplayRole).toString()));
+        breed[size_t(k)] += marge;
+    }
+    const int ruimte = Tabel->viewport()->width();
+    int som = 0;
+    for (const int b : breed)
+        som += b;
+    if (som > ruimte) {
+        // The common width c for which the columns, each at most c wide, fill the room.
+        std::vector<int> oplopend = breed;
+        std::sort(oplopend.begin(), oplopend.end());
+        int rest = ruimte;
+        int plafond = 0;
+        for (size_t i = 0; i < oplopend.size(); ++i) {
+            const int over = int(oplopend.size() - i);
+            if (oplopend[i] * over >= rest) {
+                plafond = std::max(1, rest / over);
+                break;
+            }
+            rest -= oplopend[i];
+        }
+        for (int& b : breed)
+            b = std::min(b, plafond);
+    } else {
+        breed[kNaam] += ruimte - som;
+    }
+    for (int k = 0; k < kAantalKolommen; ++k)
+        Tabel->setColumnWidth(k, breed[size_t(k)]);
 }
 
 std::vector<TSessieRij> TGeschiedenis::Gekozen() const
@@ -256,7 +352,7 @@ void TGeschiedenis::VerwijderGekozen()
     const std::vector<TSessieRij> gekozen = Gekozen();
     if (gekozen.empty())
         return;
-    const QString vraag = gekozen.size() == 1
+    QString vraag = gekozen.size() == 1
         ? QStringLiteral("De uitslag van %1 (%2, %3) verwijderen?")
               .arg(NaamOfGeen(gekozen.front().Naam), gekozen.front().Onderwerp,
                   gekozen.front().Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")))
@@ -270,6 +366,7 @@ void TGeschiedenis::VerwijderGekozen()
             QStringLiteral("Een sessie kan worden verwijderd als de leerling klaar is."));
         return;
     }
+    vraag += QStringLiteral("\nDit kan niet ongedaan worden gemaakt.");
     if (!uitslagen_.Vragen.Bevestig(this, vraag))
         return;
     for (const TSessieRij& s : gekozen)

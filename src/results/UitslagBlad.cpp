@@ -68,6 +68,16 @@ QString TotaalTekst(int items, int goed, int punten)
         .arg(punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"));
 }
 
+QString InvoerTekst(const TInvoerVerslag& invoer)
+{
+    const QString vraag = invoer.Vraag.simplified();
+    const QString tekst = invoer.Tekst.simplified();
+    const bool teken = tekst == QLatin1String("<") || tekst == QLatin1String(">");
+    if (teken && vraag.count(QLatin1Char('?')) == 1)
+        return QString(vraag).replace(QLatin1Char('?'), tekst);
+    return (vraag + QLatin1Char(' ') + tekst).trimmed();
+}
+
 QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave)
 {
     // Lines in the order they stand on the board; a text belongs to the line it overlaps.
@@ -165,7 +175,7 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
         for (const TPogingVerslag& p : item.Pogingen) {
             QStringList invoer;
             for (const TInvoerVerslag& i : p.Invoer)
-                invoer << (i.Vraag.trimmed() + QLatin1Char(' ') + i.Tekst.trimmed()).trimmed();
+                invoer << InvoerTekst(i);
             html += QStringLiteral("<p><i>Poging %1:</i> %2 &nbsp;&mdash; %3 (%4)</p>")
                         .arg(p.Nummer)
                         .arg(Html(invoer.join(QStringLiteral(";  "))))

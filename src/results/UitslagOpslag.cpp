@@ -747,4 +747,14 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId)
     return u;
 }
 
+qint64 TUitslagOpslag::DataVersie() const
+{
+    if (!Open())
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+        return 0;
+    return q.value(0).toLongLong();
+}
+
 } // namespace tessar

@@ -109,6 +109,9 @@ public:
     std::vector<TSessieRij> Sessies();
     bool Volledig() const { return volledig_; }
     std::optional<TSessieUitslag> Uitslag(qint64 sessieId);
+    // A number that changes whenever another connection (another copy of the program) has
+    // committed a change to the file since the last call.
+    qint64 DataVersie() const;
 
 private:
     enum class Toestand { Open, Later, Dicht };

@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -46,8 +47,14 @@ TUitslagVragen TUitslagVragen::Dialogen()
     v.Bevestig = [](QWidget* ouder, const QString& vraag) {
         QMessageBox box(
             QMessageBox::Question, QStringLiteral("Tessar Algebra"), vraag, QMessageBox::NoButton, ouder);
+        // In the asking window's font size; "Nee" is the default, so Enter or Escape keeps what
+        // is kept.
+        if (ouder)
+            box.setFont(ouder->font());
         QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        QPushButton* nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(nee);
+        box.setEscapeButton(nee);
         box.exec();
         return box.clickedButton() == ja;
     };
@@ -105,7 +112,6 @@ int TUitslagen::Wachtend() const
 
 void TUitslagen::VoorTest(QWidget* ouder)
 {
-    testVoorBlad_ = 0;
     if (naamGevraagd_ || !bruikbaar())
         return;
     naamGevraagd_ = true;
@@ -113,10 +119,11 @@ void TUitslagen::VoorTest(QWidget* ouder)
         leerling_ = { ZonderStuurtekens(l->Naam), ZonderStuurtekens(l->Klas) };
 }
 
-void TUitslagen::NaTest(QWidget* ouder)
+void TUitslagen::NaTest(QWidget* ouder) { toonBladen(ouder); }
+
+void TUitslagen::toonBladen(QWidget* ouder)
 {
-    const qint64 id = std::exchange(testVoorBlad_, 0);
-    if (id != 0)
+    for (const qint64 id : std::exchange(bladen_, {}))
         ToonBlad(ouder, id);
 }
 
@@ -170,6 +177,7 @@ void TUitslagen::SessieBegint(const TSessieVerslag& v)
     sessie_.Sessie.Niveau = v.Niveau;
     sessie_.Sessie.NiveauNaam = v.NiveauNaam;
     sessie_.Sessie.Begin = v.Begin;
+    scherm_ = v.Scherm;
     sessieLoopt_ = true;
 }
 
@@ -258,8 +266,15 @@ void TUitslagen::SessieEindigt()
     sessie_.EindeWacht = true;
     schrijfAlles();
     naSchrijven(nullptr);
-    if (sessie_.Id != 0 && sessie_.Sessie.Modus == TSessieModus::Test)
-        testVoorBlad_ = sessie_.Id;
+    if (sessie_.Id == 0 || sessie_.Sessie.Modus != TSessieModus::Test)
+        return;
+    // The sheet opens once the screen has gone back to its theme selection. A session ended by
+    // a change of level is followed at once by the next one: its sheet waits for the test's end.
+    bladen_.push_back(sessie_.Id);
+    QTimer::singleShot(0, &wacht_, [this] {
+        if (!sessieLoopt_ && scherm_ && scherm_->isVisible())
+            toonBladen(scherm_);
+    });
 }
 
 } // namespace tessar

@@ -3,6 +3,7 @@
 #include "results/UitslagOpslag.h"
 #include "session/ItemVerslag.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -68,8 +69,8 @@ public:
     int Wachtend() const;
     // Before a test starts: the first time in the run, the pupil is asked for a name.
     void VoorTest(QWidget* ouder);
-    // After a test screen has closed: the sheet of the test session that ended there, if it
-    // has items.
+    // After a test screen has closed: the sheets of its test sessions not shown yet. A test's
+    // sheet normally opens over the test screen as soon as the session ends (Einde).
     void NaTest(QWidget* ouder);
     // The history of all kept sessions.
     void ToonGeschiedenis(QWidget* ouder);
@@ -106,7 +107,10 @@ private:
     TWachtrij sessie_;
     bool sessieLoopt_ = false;
     std::vector<TWachtrij> achterstand_; // ended sessions whose items still wait
-    qint64 testVoorBlad_ = 0; // a finished test session whose sheet is due
+    std::vector<qint64> bladen_; // finished test sessions whose sheets are due
+    QPointer<QWidget> scherm_; // the screen of the running (or last) session
+    QObject wacht_; // the context of the sheets' delayed showing: gone with this object
+    void toonBladen(QWidget* ouder);
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
     QTimer herhaal_;
     // The figure of the question on show, encoded while the pupil works on it.

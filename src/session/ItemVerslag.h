@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace tessar {
 
 // What the practice screens report of a session, so that whoever keeps results needs to know
@@ -21,6 +23,8 @@ struct TSessieVerslag {
     int Niveau = 1; // 1-based
     QString NiveauNaam; // as the level list shows it, trimmed: "Starter", "Durver", "Prof !!"
     QDateTime Begin;
+    // The screen the session runs on: whatever the results show when it ends opens over it.
+    QWidget* Scherm = nullptr;
 };
 
 // One text of the text board as the pupil saw it.

@@ -641,6 +641,7 @@ void TSessieScherm::MeldSessieBegin()
         ? S.NiveauItems.at(NivoBox->itemIndex()).trimmed()
         : QString();
     v.Begin = QDateTime::currentDateTime();
+    v.Scherm = this;
     verslaggever_->SessieBegint(v);
     sessieGemeld_ = true;
 }

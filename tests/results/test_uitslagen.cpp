@@ -11,6 +11,7 @@
 #include "results/Uitslagen.h"
 #include "support/Driver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -217,12 +218,12 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_EQ(lopend[0].Items, 4);
     EXPECT_FALSE(lopend[0].Einde.isValid());
 
-    d.click("Eind"); // back to the theme selection: the session ends
-    EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
-    d.click("Eind"); // back to the menu: the sheet
+    d.click("Eind"); // back to the theme selection: the session ends and its sheet opens
     TUitslagBlad* blad = d.uitslagen()->Blad();
     ASSERT_NE(blad, nullptr);
     EXPECT_TRUE(blad->isVisible());
+    EXPECT_EQ(blad->parentWidget(), &LijnScherm(d));
+    EXPECT_EQ(QApplication::activeModalWidget(), blad);
 
     const TSessieUitslag& u = blad->Uitslag();
     EXPECT_EQ(u.Sessie.Naam, QStringLiteral("Anna de Vries"));
@@ -273,6 +274,8 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_EQ(d.uitslagen()->Leerling().Klas, QStringLiteral("2c"));
     blad->close();
     Driver::processEvents();
+    d.click("Eind"); // back to the menu: the sheet was shown already
+    EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
 
     // A second test in the run asks no name again and keeps the new one.
     Begin(d, "KwadTestButton", {});
@@ -281,6 +284,28 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     d.click("Eind");
     // A test without a finished item leaves nothing to show.
     EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
+}
+
+TEST_F(Uitslagen, EenNiveauWisselBinnenDeTestToontDeBladenPasAanHetEinde)
+{
+    Driver d(pad());
+    Begin(d, "LijnTestButton", {});
+    DoeItem(d, true, true);
+    d.click("ContinueButton");
+    // Another level starts a new session; the first one's sheet waits.
+    d.click("NivoButton");
+    KiesNiveau(d, 2);
+    d.click("StartButton");
+    EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
+    DoeItem(d, true, true);
+    // Closing the screen during the session shows both sheets over the menu.
+    LijnScherm(d).close();
+    Driver::processEvents();
+    EXPECT_EQ(d.active(), &d.prog().TessarMain());
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    EXPECT_EQ(d.uitslagen()->Blad()->parentWidget(), &d.prog().TessarMain());
+    EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Niveau, 2);
+    EXPECT_EQ(d.prog().TessarMain().findChildren<TUitslagBlad*>().size(), 2);
 }
 
 TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
@@ -300,7 +325,6 @@ TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
     EXPECT_EQ(gevraagd, 1); // asked once in the run, also when cancelled
     Begin(d, "LijnTestButton", {});
     DoeItem(d, true, true);
-    d.click("Eind");
     d.click("Eind");
     ASSERT_NE(d.uitslagen()->Blad(), nullptr);
     EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Naam, QString());
@@ -326,6 +350,18 @@ TEST_F(Uitslagen, HetHalfVlakWordtGeboektAlsElkItem)
     for (const TPogingVerslag& p : u->Items[0].Pogingen)
         EXPECT_EQ(p.Invoer.size(), 4u); // one sign per relation
     EXPECT_EQ(d.texts(d.tekstBord()).filter(QStringLiteral("Prima! Allemaal goed!")).size(), 1);
+
+    // The sheet writes each relation with the sign chosen, as the pupil meant it.
+    d.uitslagen()->ToonBlad(nullptr, s[0].Id);
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    const QString blad = d.uitslagen()->Blad()->Tekst->toPlainText();
+    const TVlakOpgave& o = LijnScherm(d).VlakOpgave();
+    for (size_t n = 1; n <= 4; ++n) {
+        const QString teken = o.JuistTeken[n] > 0 ? QStringLiteral(">") : QStringLiteral("<");
+        const QString relatie = QString(o.Relatie[n]).replace(QLatin1Char('?'), teken).simplified();
+        EXPECT_TRUE(blad.contains(relatie)) << relatie.toStdString() << "\n" << blad.toStdString();
+    }
+    EXPECT_FALSE(blad.contains(QLatin1Char('?'))) << blad.toStdString();
 }
 
 TEST_F(Uitslagen, ZonderOpslagGeenNaamEnGeenBlad)
@@ -619,7 +655,6 @@ TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
         d.click("ContinueButton");
     }
     d.click("Eind");
-    d.click("Eind");
     TUitslagBlad* blad = d.uitslagen()->Blad();
     ASSERT_NE(blad, nullptr);
 
@@ -667,11 +702,11 @@ TEST_F(Uitslagen, PdfEnCsvOpEenVolleOfAlleenLeesbarePlek)
     d.click("ContinueButton");
     DoeItem(d, false, false);
     d.click("Eind");
-    d.click("Eind");
     TUitslagBlad* blad = d.uitslagen()->Blad();
     ASSERT_NE(blad, nullptr);
     blad->close();
     Driver::processEvents();
+    d.click("Eind");
     d.click("UitslagenButton");
     TGeschiedenis* g = d.uitslagen()->Geschiedenis();
     ASSERT_NE(g, nullptr);
@@ -738,6 +773,15 @@ TEST(UitslagTekst, RegelsVanHetBordEnTotalen)
     EXPECT_EQ(TotaalTekst(10, 7, 23), QStringLiteral("7 van 10 goed, 23 punten"));
     EXPECT_EQ(TotaalTekst(1, 0, 1), QStringLiteral("0 van 1 goed, 1 punt"));
     EXPECT_EQ(NaamOfGeen(QString()), QStringLiteral("(geen naam)"));
+    const std::vector<std::pair<TInvoerVerslag, QString>> invoer {
+        { { QStringLiteral("x ? -3"), QStringLiteral(">") }, QStringLiteral("x > -3") },
+        { { QStringLiteral("2 x + y ? 3"), QStringLiteral(" < ") }, QStringLiteral("2 x + y < 3") },
+        { { QStringLiteral("x-coörd.:"), QStringLiteral("-1 3/4") }, QStringLiteral("x-coörd.: -1 3/4") },
+        { { QStringLiteral("x ? -3"), QStringLiteral("=") }, QStringLiteral("x ? -3 =") },
+        { { QString(), QStringLiteral("7") }, QStringLiteral("7") },
+    };
+    for (const auto& [i, verwacht] : invoer)
+        EXPECT_EQ(InvoerTekst(i), verwacht) << i.Vraag.toStdString() << " / " << i.Tekst.toStdString();
     TSessieRij s;
     s.Naam = QStringLiteral("../../etc/passwd;rm");
     s.Begin = QDateTime(QDate(2026, 12, 21), QTime(9, 5));
