@@ -1,6 +1,7 @@
 #include "app/Programma.h"
 #include "platform/Desktop.h"
 #include "platform/Display.h"
+#include "platform/TextInput.h"
 #include "results/Uitslagen.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", tessar::kGeenBeeldscherm);
         return 1;
     }
+    tessar::chooseTextInput();
     tessar::DesktopStartGuard guard;
     QApplication app(argc, argv);
     guard.release();

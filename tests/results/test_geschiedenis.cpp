@@ -50,7 +50,7 @@ TEST_F(Geschiedenis, DISABLED_KindTest)
     d.typeEnter(QStringLiteral("InvoerVeld"), JuistAntwoord(d));
     while (VeldZichtbaar(d))
         d.typeEnter(QStringLiteral("InvoerVeld"), JuistAntwoord(d));
-    d.click("Eind");
+    d.click("Eind"); // the test ends; its sheet opens
 }
 
 TEST_F(Geschiedenis, VolgtWatEenAnderProgrammaBewaart)
