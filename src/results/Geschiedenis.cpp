@@ -179,10 +179,12 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     CsvButton = Knop(this, QStringLiteral("CsvButton"), QStringLiteral("&Exporteren (CSV)"), schaal);
     VerwijderButton = Knop(this, QStringLiteral("VerwijderButton"), QStringLiteral("&Verwijderen"), schaal);
     SluitButton = Knop(this, QStringLiteral("SluitButton"), QStringLiteral("&Sluiten"), schaal);
+    CodeButton = Knop(this, QStringLiteral("CodeButton"), QStringLiteral("Docentcode &wijzigen"), schaal);
     knoppen->addWidget(OpenButton);
     knoppen->addWidget(CsvButton);
     knoppen->addWidget(VerwijderButton);
     knoppen->addStretch();
+    knoppen->addWidget(CodeButton);
     knoppen->addWidget(SluitButton);
     lay->addLayout(knoppen);
 
@@ -193,6 +195,7 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CodeButton, &QPushButton::clicked, this, [this] { uitslagen_.WijzigDocentcode(this); });
     kijker_ = new QTimer(this);
     kijker_->setInterval(kKijkMs);
     connect(kijker_, &QTimer::timeout, this, &TGeschiedenis::Vernieuw);

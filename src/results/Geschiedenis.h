@@ -56,6 +56,7 @@ public:
     QPushButton* OpenButton = nullptr;
     QPushButton* CsvButton = nullptr;
     QPushButton* VerwijderButton = nullptr;
+    QPushButton* CodeButton = nullptr;
     QPushButton* SluitButton = nullptr;
     TSessieModel Model;
 

@@ -71,6 +71,9 @@ const std::vector<std::vector<const char*>>& Migraties()
             " duur_ms INTEGER NOT NULL,"
             " PRIMARY KEY (item_id, nummer))",
         },
+        {
+            "CREATE TABLE instelling (naam TEXT PRIMARY KEY, waarde TEXT NOT NULL)",
+        },
     };
     return stappen;
 }
@@ -655,7 +658,99 @@ bool TUitslagOpslag::Verwijder(qint64 sessieId)
     return gelukt;
 }
 
+<<<<<<< HEAD
 std::vector<TSessieRij> TUitslagOpslag::Sessies()
+=======
+std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen()
+{
+    if (!schrijfbaar())
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
+        fout(q);
+        naFout();
+        return std::nullopt;
+    }
+    std::map<QString, QString> uit;
+    while (q.next())
+        uit[q.value(0).toString()] = q.value(1).toString();
+    if (q.lastError().isValid()) {
+        fout(q);
+        naFout();
+        return std::nullopt;
+    }
+    return uit;
+}
+
+bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
+{
+    if (!schrijfbaar())
+        return false;
+    const bool gelukt = transactie([&](QSqlQuery& q) {
+        for (const auto& [naam, waarde] : waarden) {
+            if (waarde) {
+                q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
+                                         " ON CONFLICT (naam) DO UPDATE SET waarde = excluded.waarde"));
+                q.addBindValue(naam);
+                q.addBindValue(NietNull(*waarde));
+            } else {
+                q.prepare(QStringLiteral("DELETE FROM instelling WHERE naam = ?"));
+                q.addBindValue(naam);
+            }
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    });
+    if (!gelukt)
+        naFout();
+    return gelukt;
+}
+
+std::vector<TSessieRij> TUitslagOpslag::Sessies()
+=======
+std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen() const
+{
+    if (!open_)
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
+        fout_ = q.lastError().text();
+        return std::nullopt;
+    }
+    std::map<QString, QString> uit;
+    while (q.next())
+        uit[q.value(0).toString()] = q.value(1).toString();
+    return uit;
+}
+
+bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
+{
+    if (!open_)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    return Transactie(db, fout_, [&](QSqlQuery& q) {
+        for (const auto& [naam, waarde] : waarden) {
+            if (waarde) {
+                q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
+                                         " ON CONFLICT (naam) DO UPDATE SET waarde = excluded.waarde"));
+                q.addBindValue(naam);
+                q.addBindValue(NietNull(*waarde));
+            } else {
+                q.prepare(QStringLiteral("DELETE FROM instelling WHERE naam = ?"));
+                q.addBindValue(naam);
+            }
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    });
+}
+
+std::vector<TSessieRij> TUitslagOpslag::Sessies() const
+>>>>>>> main
 {
     std::vector<TSessieRij> rijen;
     if (!schrijfbaar())

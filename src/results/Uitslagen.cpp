@@ -65,6 +65,7 @@ TUitslagVragen TUitslagVragen::Dialogen()
         QPrintDialog d(&printer, ouder);
         return d.exec() == QDialog::Accepted;
     };
+    v.Docentcode = VraagDocentcode;
     return v;
 }
 
@@ -112,7 +113,12 @@ int TUitslagen::Wachtend() const
 
 void TUitslagen::VoorTest(QWidget* ouder)
 {
+<<<<<<< HEAD
     if (naamGevraagd_ || !bruikbaar())
+=======
+    SluitDocentvensters();
+    if (naamGevraagd_ || !opslag_.Open())
+>>>>>>> main
         return;
     naamGevraagd_ = true;
     if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_, Schaal))
@@ -148,9 +154,43 @@ void TUitslagen::ToonGeschiedenis(QWidget* ouder)
             m.Tekst.isEmpty() ? QString() : m.Tekst + QLatin1Char(' ') + m.Uitleg);
         return;
     }
+    if (!docentToegang(ouder))
+        return;
     auto* g = new TGeschiedenis(*this, Schaal, ouder);
     geschiedenis_ = g;
     ToonVenster(g);
+}
+
+bool TUitslagen::docentToegang(QWidget* ouder)
+{
+    switch (docentcode_.Staat()) {
+    case TCodeStaat::Ingesteld:
+        return Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Vragen, Schaal) == TCodeAntwoord::Geopend;
+    case TCodeStaat::NietIngesteld: {
+        const TCodeAntwoord a = Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Aanbieden, Schaal);
+        return a == TCodeAntwoord::Ingesteld || a == TCodeAntwoord::Later || a == TCodeAntwoord::Nooit;
+    }
+    case TCodeStaat::NooitVragen:
+        return true;
+    case TCodeStaat::Onleesbaar:
+        break;
+    }
+    // Whether a code guards the results cannot be read: they stay closed.
+    showMessage(ouder, MessageKind::Error, QStringLiteral("De uitslagen kunnen nu niet worden geopend."),
+        opslag_.Fout());
+    return false;
+}
+
+void TUitslagen::WijzigDocentcode(QWidget* ouder)
+{
+    Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Wijzigen, Schaal);
+}
+
+void TUitslagen::SluitDocentvensters()
+{
+    // A sheet opened from the history is its child and goes with it.
+    if (geschiedenis_)
+        geschiedenis_->close();
 }
 
 bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/Docentcode.h"
+#include "results/DocentcodeDialoog.h"
 #include "results/UitslagOpslag.h"
 #include "session/ItemVerslag.h"
 
@@ -40,6 +42,9 @@ struct TUitslagVragen {
         KiesBestand;
     // The print dialog for `printer`; false when cancelled.
     std::function<bool(QWidget* ouder, QPrinter& printer)> KiesPrinter;
+    // The teacher's code: set it, give it, change it (the dialog does the work itself).
+    std::function<TCodeAntwoord(QWidget* ouder, TDocentcode& code, TCodeVraag vraag, double schaal)>
+        Docentcode;
 
     static TUitslagVragen Dialogen();
 };
@@ -55,6 +60,7 @@ public:
     TUitslagen& operator=(const TUitslagen&) = delete;
 
     TUitslagOpslag& Opslag() { return opslag_; }
+    TDocentcode& Docentcode() { return docentcode_; }
     TUitslagVragen Vragen;
     // The screens' scale: the results windows size their fonts by it.
     double Schaal = 1.0;
@@ -72,8 +78,13 @@ public:
     // After a test screen has closed: the sheets of its test sessions not shown yet. A test's
     // sheet normally opens over the test screen as soon as the session ends (Einde).
     void NaTest(QWidget* ouder);
-    // The history of all kept sessions.
+    // The history of all kept sessions, once the teacher's code has been given (or, when none
+    // is set, after the offer to set one).
     void ToonGeschiedenis(QWidget* ouder);
+    // "Docentcode wijzigen": the old code and a new one; a new one only where none is set.
+    void WijzigDocentcode(QWidget* ouder);
+    // Closes the history (and what was opened from it): the program goes back to a pupil.
+    void SluitDocentvensters();
     // The sheet of one kept session.
     void ToonBlad(QWidget* ouder, qint64 sessieId);
 
@@ -99,7 +110,10 @@ private:
         bool EindeWacht = false;
     };
 
+    bool docentToegang(QWidget* ouder);
+
     TUitslagOpslag opslag_;
+    TDocentcode docentcode_ { opslag_ };
     TLeerling leerling_;
     bool naamGevraagd_ = false;
     int gemeld_ = 0; // the store's messages told so far
