@@ -658,9 +658,6 @@ bool TUitslagOpslag::Verwijder(qint64 sessieId)
     return gelukt;
 }
 
-<<<<<<< HEAD
-std::vector<TSessieRij> TUitslagOpslag::Sessies()
-=======
 std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen()
 {
     if (!schrijfbaar())
@@ -709,48 +706,6 @@ bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::o
 }
 
 std::vector<TSessieRij> TUitslagOpslag::Sessies()
-=======
-std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen() const
-{
-    if (!open_)
-        return std::nullopt;
-    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
-        fout_ = q.lastError().text();
-        return std::nullopt;
-    }
-    std::map<QString, QString> uit;
-    while (q.next())
-        uit[q.value(0).toString()] = q.value(1).toString();
-    return uit;
-}
-
-bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
-{
-    if (!open_)
-        return false;
-    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
-    return Transactie(db, fout_, [&](QSqlQuery& q) {
-        for (const auto& [naam, waarde] : waarden) {
-            if (waarde) {
-                q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
-                                         " ON CONFLICT (naam) DO UPDATE SET waarde = excluded.waarde"));
-                q.addBindValue(naam);
-                q.addBindValue(NietNull(*waarde));
-            } else {
-                q.prepare(QStringLiteral("DELETE FROM instelling WHERE naam = ?"));
-                q.addBindValue(naam);
-            }
-            if (!q.exec())
-                return false;
-        }
-        return true;
-    });
-}
-
-std::vector<TSessieRij> TUitslagOpslag::Sessies() const
->>>>>>> main
 {
     std::vector<TSessieRij> rijen;
     if (!schrijfbaar())

@@ -7,15 +7,12 @@
 #include <QDateTime>
 #include <QString>
 
-<<<<<<< HEAD
 #include <functional>
-    =======
 #include <map>
-    >>>>>>> main
 #include <optional>
 #include <vector>
 
-    class QSqlQuery;
+class QSqlQuery;
 
 namespace tessar {
 
@@ -108,23 +105,17 @@ public:
     // Whether a copy of the program runs the session now.
     bool Bezig(qint64 sessieId) const { return merken_.Bezig(sessieId); }
 
-<<<<<<< HEAD
-    // All sessions, newest first. When reading fails halfway the rows read so far come back
-    // and Volledig() is false until the next read that succeeds.
-    std::vector<TSessieRij> Sessies();
-    bool Volledig() const { return volledig_; }
-    std::optional<TSessieUitslag> Uitslag(qint64 sessieId);
-=======
     // The settings kept with the results, so that they follow the file: every value by its
     // name. Nothing when they cannot be read.
     std::optional<std::map<QString, QString>> Instellingen();
     // Sets settings (a value) and removes them (nothing), all in one transaction.
     bool ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden);
 
-    // All sessions, newest first.
-    std::vector<TSessieRij> Sessies() const;
-    std::optional<TSessieUitslag> Uitslag(qint64 sessieId) const;
->>>>>>> main
+    // All sessions, newest first. When reading fails halfway the rows read so far come back
+    // and Volledig() is false until the next read that succeeds.
+    std::vector<TSessieRij> Sessies();
+    bool Volledig() const { return volledig_; }
+    std::optional<TSessieUitslag> Uitslag(qint64 sessieId);
     // A number that changes whenever another connection (another copy of the program) has
     // committed a change to the file since the last call.
     qint64 DataVersie() const;

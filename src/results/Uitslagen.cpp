@@ -113,12 +113,8 @@ int TUitslagen::Wachtend() const
 
 void TUitslagen::VoorTest(QWidget* ouder)
 {
-<<<<<<< HEAD
-    if (naamGevraagd_ || !bruikbaar())
-=======
     SluitDocentvensters();
-    if (naamGevraagd_ || !opslag_.Open())
->>>>>>> main
+    if (naamGevraagd_ || !bruikbaar())
         return;
     naamGevraagd_ = true;
     if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_, Schaal))
