@@ -17,9 +17,9 @@ const QString kFouten = QStringLiteral("docentcode_fouten");
 const QString kLaatsteFout = QStringLiteral("docentcode_laatste_fout"); // ms since the epoch
 const QString kNooitVragen = QStringLiteral("docentcode_nooit_vragen");
 
-// Argon2id over 64 MiB in three passes: one verification takes 100-500 ms on a school's
-// computer (bench_docentcode measures it).
-constexpr TDocentcodeKosten kStandaard { 3, std::size_t(64) << 20 };
+// Argon2id over 64 MiB in five passes: one verification takes about 200 ms on the build
+// machine (bench_docentcode measures it), slow for guessing and still quick for the teacher.
+constexpr TDocentcodeKosten kStandaard { 5, std::size_t(64) << 20 };
 
 TDocentcodeKosten& HuidigeKosten()
 {

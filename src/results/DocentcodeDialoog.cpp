@@ -106,7 +106,8 @@ TDocentcodeDialoog::TDocentcodeDialoog(TDocentcode& code, TCodeVraag vraag, doub
     WachtLabel = new QLabel(this);
     WachtLabel->setObjectName(QStringLiteral("WachtLabel"));
     WachtLabel->setWordWrap(true);
-    WachtLabel->setStyleSheet(QStringLiteral("color: %1").arg(kRood.name()));
+    // Maroon: red in meaning, and readable on silver.
+    WachtLabel->setStyleSheet(QStringLiteral("color: %1").arg(kKastanje.name()));
     WachtLabel->hide();
     lay->addWidget(WachtLabel);
 

@@ -150,14 +150,14 @@ void TUitslagen::ToonGeschiedenis(QWidget* ouder)
             m.Tekst.isEmpty() ? QString() : m.Tekst + QLatin1Char(' ') + m.Uitleg);
         return;
     }
-    if (!docentToegang(ouder))
+    if (!DocentToegang(ouder))
         return;
     auto* g = new TGeschiedenis(*this, Schaal, ouder);
     geschiedenis_ = g;
     ToonVenster(g);
 }
 
-bool TUitslagen::docentToegang(QWidget* ouder)
+bool TUitslagen::DocentToegang(QWidget* ouder)
 {
     switch (docentcode_.Staat()) {
     case TCodeStaat::Ingesteld:

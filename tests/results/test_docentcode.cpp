@@ -84,7 +84,16 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
         ASSERT_TRUE(opslag.BewaarItem(0, s, item));
     }
     // The file as the previous version left it: sessions, no settings.
-    Sql(pad(), { QStringLiteral("DROP TABLE instelling"), QStringLiteral("PRAGMA user_version = 1") });
+    Sql(pad(),
+        { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
+            QStringLiteral("DROP TRIGGER sessie_naam_gewijzigd"), QStringLiteral("DROP INDEX sessie_uid"),
+            QStringLiteral("DROP INDEX sessie_zonder_zoeknaam"), QStringLiteral("DROP INDEX sessie_klas"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN uid"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN zoeknaam"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN eerste"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
+            QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
+            QStringLiteral("PRAGMA user_version = 1") });
     {
         TUitslagOpslag opslag(pad());
         ASSERT_TRUE(opslag.Open());
