@@ -9,8 +9,7 @@
 
 namespace tessar {
 
-// Practice and test of straight lines: fifteen themes on the session protocol. Its creation
-// also sizes the two shared boards and sets their font, which every later screen uses.
+// Practice and test of straight lines: fifteen themes on the session protocol.
 class TLijnScherm2 : public TSessieScherm {
 public:
     explicit TLijnScherm2(TOmgeving& omgeving);
@@ -40,7 +39,6 @@ protected:
 
 private:
     void bouwThemaBoxen();
-    void maakBorden();
 
     // Themes 1-4 and 5-8 (LijnOpgaven.cpp), 9-14 (LijnSnijpunt.cpp), 15 (LijnVlakdeel.cpp).
     void MaakPuntOpgave();
