@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (release) and starts it.
+# Installs what is missing, builds the program (release) and starts it; arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/tessar
+exec build/release/tessar "$@"

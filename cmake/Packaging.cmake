@@ -1,4 +1,4 @@
-# A Debian package: cpack -G DEB in a release build directory.
+# The Debian package: `cpack --preset deb` after the release build (see the README).
 set(CPACK_PACKAGE_NAME "tessar")
 set(CPACK_PACKAGE_VENDOR "De Veltrum")
 set(CPACK_PACKAGE_CONTACT "De Veltrum <info@veltrum.example>")

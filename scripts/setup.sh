@@ -4,11 +4,11 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-qpa-plugins
-          libqt6sql6-sqlite libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev fonts-liberation
-          desktop-file-utils appstream poppler-utils python3 clang-format libxcb1-dev pkg-config
-          # the screen-reader test: a virtual display, a private D-Bus session with the
+          libqt6sql6-sqlite libsodium-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev fonts-liberation
+          desktop-file-utils appstream dpkg-dev poppler-utils python3 clang-format libxcb1-dev libwayland-dev pkg-config
+          # the run check and the screen-reader test: a virtual display, a private D-Bus session with the
           # accessibility bus, and an AT-SPI client
-          xvfb xauth dbus at-spi2-core python3-pyatspi
+          xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
           # the Wayland test: a headless compositor and Qt's Wayland plugin
           weston qt6-wayland)
 if [[ "${TESSAR_NEEDS_SCREENSHOTS:-0}" == 1 ]]; then

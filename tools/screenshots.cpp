@@ -8,12 +8,17 @@
 #include "help/Tessarhelp.h"
 #include "math/kernel/Getallen.h"
 #include "products/Merkwa1.h"
+#include "results/DocentcodeDialoog.h"
+#include "results/Geschiedenis.h"
 #include "support/Demonstratie.h"
 #include "support/Driver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -274,6 +279,37 @@ int main(int argc, char** argv)
         }
         d.prog().TessarMain().ProgInfoPanelClick();
         bewaar(d, "help_info.png");
+    }
+    {
+        // The teacher's code: the offer, the question, and the wait after five wrong codes, each
+        // over the menu as the whole display shows it.
+        QTemporaryDir tijdelijk;
+        Driver d(tijdelijk.filePath(QStringLiteral("u.sqlite")));
+        TDocentcode& code = d.uitslagen()->Docentcode();
+        auto dialoog = [&](TCodeVraag vraag, const QString& naam, const QString& getypt) {
+            TDocentcodeDialoog dlg(code, vraag, d.uitslagen()->Schaal, &d.prog().TessarMain());
+            dlg.show();
+            dlg.activateWindow();
+            Driver::processEvents();
+            for (QLineEdit* veld : dlg.findChildren<QLineEdit*>())
+                veld->setText(getypt);
+            Driver::processEvents();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(map + QLatin1Char('/') + naam);
+            std::printf("%s/%s\n", qPrintable(map), qPrintable(naam));
+        };
+        dialoog(
+            TCodeVraag::Aanbieden, QStringLiteral("docentcode_instellen.png"), QStringLiteral("geheim-7"));
+        d.click(QStringLiteral("UitslagenButton")); // the offer put off: the history with its button
+        QGuiApplication::primaryScreen()->grabWindow(0).save(map + QStringLiteral("/geschiedenis.png"));
+        std::printf("%s/geschiedenis.png\n", qPrintable(map));
+        d.uitslagen()->Geschiedenis()->close();
+        Driver::processEvents();
+        code.Stel(QStringLiteral("geheim-7"));
+        dialoog(TCodeVraag::Vragen, QStringLiteral("docentcode_vragen.png"), QString());
+        for (int i = 0; i < TDocentcode::kVrijePogingen; ++i)
+            code.Probeer(QStringLiteral("geraden"));
+        dialoog(TCodeVraag::Vragen, QStringLiteral("docentcode_wacht.png"), QStringLiteral("abc"));
+        dialoog(TCodeVraag::Wijzigen, QStringLiteral("docentcode_wijzigen.png"), QString());
     }
     {
         Driver d;

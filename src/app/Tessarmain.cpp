@@ -184,6 +184,8 @@ QPushButton* TTessarMain::topicKnop(QGroupBox* groep, int rij, const QString& na
 
 void TTessarMain::toonTopic(Screen& doel, int xmin, int xmax, int ymin, int ymax)
 {
+    if (TUitslagen* uitslagen = prog.Uitslagen())
+        uitslagen->SluitDocentvensters();
     G.vlak.ZetVenster(xmin, xmax, ymin, ymax);
     ToonScherm(doel);
 }

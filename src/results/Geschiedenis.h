@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/SessieLijst.h"
 #include "results/UitslagOpslag.h"
 
 #include <QAbstractTableModel>
@@ -11,21 +12,29 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace tessar {
 
 class TUitslagen;
 
-// The kept sessions as a table, filtered by a part of the name and by topic.
+// The kept sessions as a table, read from the file as its rows are shown (a few pages kept),
+// so that a history of any length opens at once.
 class TSessieModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit TSessieModel(TUitslagOpslag& opslag)
+        : lijst_(opslag)
+    {
+    }
 
-    void ZetSessies(std::vector<TSessieRij> sessies);
-    void Filter(const QString& naam, const QString& onderwerp);
-    const TSessieRij& Rij(int rij) const { return alle_[zichtbaar_[size_t(rij)]]; }
+    // Shows the sessions that meet `filter`, read afresh from the file.
+    void Filter(const TSessieFilter& filter);
+    const TSessieLijst& Lijst() const { return lijst_; }
+    TSessieRij Rij(int rij) const;
+    // The rows from `vanaf` on, read in one go.
+    std::vector<TSessieRij> Rijen(int vanaf, int aantal) const { return lijst_.Lees(vanaf, aantal); }
 
     int rowCount(const QModelIndex& ouder = {}) const override;
     int columnCount(const QModelIndex& ouder = {}) const override;
@@ -33,12 +42,17 @@ public:
     QVariant headerData(int sectie, Qt::Orientation richting, int rol) const override;
 
 private:
-    std::vector<TSessieRij> alle_;
-    std::vector<size_t> zichtbaar_;
+    const TSessieRij* rij(int rij) const;
+
+    TSessieLijst lijst_;
+    // The pages read so far, the most recently used last.
+    mutable std::vector<std::pair<int, std::vector<TSessieRij>>> bladen_;
 };
 
 // The history: past sessions newest first; open one as its sheet, export the chosen rows as
-// CSV, delete a session after a confirmation.
+// CSV, delete a session after a confirmation. It follows the file: what another copy of the
+// program keeps while the history is open appears when the window is activated or, at the
+// latest, a second after the change.
 class TGeschiedenis : public QDialog {
     Q_OBJECT
 
@@ -47,25 +61,39 @@ public:
 
     QLineEdit* NaamFilter = nullptr;
     QComboBox* OnderwerpFilter = nullptr;
+    QComboBox* KlasFilter = nullptr;
     QTableView* Tabel = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* CsvButton = nullptr;
     QPushButton* VerwijderButton = nullptr;
+    QPushButton* CodeButton = nullptr;
     QPushButton* SluitButton = nullptr;
     TSessieModel Model;
 
-    // Reads the sessions from the store again.
+    // Reads the sessions from the store again, keeping the chosen sessions chosen.
     void Laad();
+    // Reads them again when the file has changed since the last reading (the timer's tick).
+    void Vernieuw();
+    // Sizes the columns to their texts within the table's width.
+    void MaatKolommen();
     // The sessions of the selected rows, in table order.
     std::vector<TSessieRij> Gekozen() const;
     void OpenGekozen();
     void ExporteerGekozen();
     void VerwijderGekozen();
 
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* object, QEvent* e) override;
+
 private:
     void filter();
+    TSessieFilter huidigFilter() const;
+    void vulKlassen();
 
     TUitslagen& uitslagen_;
+    QTimer* kijker_ = nullptr;
+    qint64 versie_ = 0;
 };
 
 } // namespace tessar

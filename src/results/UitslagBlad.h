@@ -17,10 +17,11 @@ class TUitslagen;
 
 // "(geen naam)" for a session kept without a name.
 QString NaamOfGeen(const QString& naam);
-// The totals in words: "7 van 10 goed, 23 punten".
-QString TotaalTekst(int items, int goed, int punten);
 // The mode as the sheet, the history and the export write it: "Test" or "Oefenen".
 QString ModusTekst(TSessieModus modus);
+// One typed input as the pupil meant it: the prompt and the text, a chosen sign taking the place
+// of the prompt's "?" ("x ? -3" and ">" read "x > -3").
+QString InvoerTekst(const TInvoerVerslag& invoer);
 // The question's texts as lines: texts side by side join, a stacked fraction reads "3/4".
 QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave);
 // The whole sheet as a document; figures are enlarged `figuurFactor` times, pixel for pixel,

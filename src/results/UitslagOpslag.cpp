@@ -1,5 +1,8 @@
 #include "results/UitslagOpslag.h"
 
+#include "results/SnelleQuery.h"
+#include "results/Tijden.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +16,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -64,6 +68,38 @@ const std::vector<std::vector<const char*>>& Migraties()
             " duur_ms INTEGER NOT NULL,"
             " PRIMARY KEY (item_id, nummer))",
         },
+        {
+            "CREATE TABLE instelling (naam TEXT PRIMARY KEY, waarde TEXT NOT NULL)",
+        },
+        {
+            // Every session carries an id of its own across computers, so that a results file
+            // read in twice adds nothing; a row made without one gets one.
+            "ALTER TABLE sessie ADD COLUMN uid TEXT",
+            "UPDATE sessie SET uid = lower(hex(randomblob(16)))",
+            "CREATE UNIQUE INDEX sessie_uid ON sessie (uid)",
+            "CREATE TRIGGER sessie_uid_nieuw AFTER INSERT ON sessie WHEN NEW.uid IS NULL BEGIN"
+            " UPDATE sessie SET uid = lower(hex(randomblob(16))) WHERE id = NEW.id; END",
+            // The name as the history's filter compares it (ZoekVorm), filled in by the
+            // program before it filters; a changed name is filled in again.
+            "ALTER TABLE sessie ADD COLUMN zoeknaam TEXT",
+            "CREATE INDEX sessie_zonder_zoeknaam ON sessie (id) WHERE zoeknaam IS NULL",
+            "CREATE TRIGGER sessie_naam_gewijzigd AFTER UPDATE OF naam ON sessie BEGIN"
+            " UPDATE sessie SET zoeknaam = NULL WHERE id = NEW.id; END",
+            // The history's list of classes and the overview of a class.
+            "CREATE INDEX sessie_klas ON sessie (klas, onderwerp, begin)",
+        },
+        {
+            // Items right at the first attempt, and the points out of their maximum.
+            "ALTER TABLE sessie ADD COLUMN eerste INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE sessie ADD COLUMN maximum INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE item ADD COLUMN maximum INTEGER NOT NULL DEFAULT 0",
+            // Kept items: a right first attempt gives 2 points per level.
+            "UPDATE item SET maximum = 2 * (SELECT niveau FROM sessie WHERE sessie.id = item.sessie_id)",
+            "UPDATE sessie SET maximum = (SELECT coalesce(sum(maximum), 0) FROM item"
+            " WHERE item.sessie_id = sessie.id),"
+            " eerste = (SELECT count(*) FROM item WHERE item.sessie_id = sessie.id AND item.goed = 1"
+            " AND NOT EXISTS (SELECT 1 FROM poging WHERE poging.item_id = item.id AND poging.nummer = 2))",
+        },
     };
     return stappen;
 }
@@ -75,11 +111,8 @@ QString Tijd(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs);
 
 QDateTime LeesTijd(const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    // Kept in UTC: the conversion to local time (a look at the time zone each time) is left
-    // to the few rows that are shown.
-    return QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    // Kept in UTC: the conversion to local time is left to the rows that are shown.
+    return v.isNull() ? QDateTime() : LeesUtc(v.toString());
 }
 
 QString Modus(TSessieModus m)
@@ -87,11 +120,11 @@ QString Modus(TSessieModus m)
     return m == TSessieModus::Test ? QStringLiteral("test") : QStringLiteral("oefenen");
 }
 
-const QString kSessieKolommen = QStringLiteral(
-    "id, naam, klas, begin, einde, onderwerp, modus, niveau, niveau_naam, items, goed, punten");
+const QString kSessieKolommen = QStringLiteral("id, naam, klas, begin, einde, onderwerp, modus, niveau,"
+                                               " niveau_naam, items, goed, punten, eerste, maximum");
 
-// A session row from a query over kSessieKolommen.
-TSessieRij LeesRij(const QSqlQuery& q)
+// A session row from a query over kSessieKolommen (a QSqlQuery or a TSnelleQuery).
+template <class Query> TSessieRij LeesRij(const Query& q)
 {
     TSessieRij r;
     r.Id = q.value(0).toLongLong();
@@ -106,6 +139,8 @@ TSessieRij LeesRij(const QSqlQuery& q)
     r.Items = q.value(9).toInt();
     r.Goed = q.value(10).toInt();
     r.Punten = q.value(11).toInt();
+    r.Eerste = q.value(12).toInt();
+    r.Maximum = q.value(13).toInt();
     return r;
 }
 
@@ -390,7 +425,7 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         }
         q.prepare(
             QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
-                           " punten, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           " punten, maximum, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(id);
         q.addBindValue(item.Volgnummer);
         q.addBindValue(item.Thema);
@@ -399,6 +434,7 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         q.addBindValue(figuur.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(figuur));
         q.addBindValue(item.Goed ? 1 : 0);
         q.addBindValue(item.Punten);
+        q.addBindValue(item.MaxPunten);
         q.addBindValue(item.DuurMs);
         q.addBindValue(Tijd(item.Geboekt));
         if (!q.exec())
@@ -415,10 +451,12 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
             if (!q.exec())
                 return false;
         }
-        q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, punten = punten + ?"
-                                 " WHERE id = ?"));
+        q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, eerste = eerste + ?,"
+                                 " punten = punten + ?, maximum = maximum + ? WHERE id = ?"));
         q.addBindValue(item.Goed ? 1 : 0);
+        q.addBindValue(item.GoedBijEerste() ? 1 : 0);
         q.addBindValue(item.Punten);
+        q.addBindValue(item.MaxPunten);
         q.addBindValue(id);
         return q.exec();
     });
@@ -468,6 +506,45 @@ bool TUitslagOpslag::Verwijder(qint64 sessieId)
     });
 }
 
+std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen() const
+{
+    if (!open_)
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
+        fout_ = q.lastError().text();
+        return std::nullopt;
+    }
+    std::map<QString, QString> uit;
+    while (q.next())
+        uit[q.value(0).toString()] = q.value(1).toString();
+    return uit;
+}
+
+bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
+{
+    if (!open_)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    return Transactie(db, fout_, [&](QSqlQuery& q) {
+        for (const auto& [naam, waarde] : waarden) {
+            if (waarde) {
+                q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
+                                         " ON CONFLICT (naam) DO UPDATE SET waarde = excluded.waarde"));
+                q.addBindValue(naam);
+                q.addBindValue(NietNull(*waarde));
+            } else {
+                q.prepare(QStringLiteral("DELETE FROM instelling WHERE naam = ?"));
+                q.addBindValue(naam);
+            }
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    });
+}
+
 std::vector<TSessieRij> TUitslagOpslag::Sessies() const
 {
     std::vector<TSessieRij> rijen;
@@ -482,6 +559,41 @@ std::vector<TSessieRij> TUitslagOpslag::Sessies() const
     while (q.next())
         rijen.push_back(LeesRij(q));
     return rijen;
+}
+
+std::vector<TSessieRij> TUitslagOpslag::Sessies(
+    const QString& waar, const QVariantList& waarden, int vanaf, int aantal) const
+{
+    std::vector<TSessieRij> rijen;
+    if (!open_ || aantal <= 0)
+        return rijen;
+    QVariantList alle = waarden;
+    alle << aantal << std::max(0, vanaf);
+    TSnelleQuery q(QSqlDatabase::database(verbinding_, false),
+        QStringLiteral("SELECT %1 FROM sessie%2 ORDER BY begin DESC, id DESC LIMIT ? OFFSET ?")
+            .arg(kSessieKolommen, waar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + waar),
+        alle);
+    while (q.next())
+        rijen.push_back(LeesRij(q));
+    if (!q.Gelukt())
+        fout_ = q.Fout();
+    return rijen;
+}
+
+int TUitslagOpslag::TelSessies(const QString& waar, const QVariantList& waarden) const
+{
+    if (!open_)
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM sessie%1")
+                  .arg(waar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + waar));
+    for (const QVariant& w : waarden)
+        q.addBindValue(w);
+    if (!q.exec() || !q.next()) {
+        fout_ = q.lastError().text();
+        return 0;
+    }
+    return q.value(0).toInt();
 }
 
 std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
@@ -501,7 +613,7 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
     QSqlQuery q(db);
     q.prepare(
         QStringLiteral("SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
-                       " geboekt FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
+                       " geboekt, maximum FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
     q.addBindValue(sessieId);
     if (!q.exec())
         return std::nullopt;
@@ -524,6 +636,7 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         item.PuntenTotaal = totaal;
         item.DuurMs = q.value(8).toLongLong();
         item.Geboekt = LeesTijd(q.value(9));
+        item.MaxPunten = q.value(10).toInt();
         p.addBindValue(q.value(0));
         if (p.exec()) {
             while (p.next()) {
@@ -538,6 +651,16 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         u.Items.push_back(std::move(item));
     }
     return u;
+}
+
+qint64 TUitslagOpslag::DataVersie() const
+{
+    if (!open_)
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())
+        return 0;
+    return q.value(0).toLongLong();
 }
 
 } // namespace tessar

@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -28,8 +30,13 @@ struct TSessieRij {
     int Niveau = 1;
     QString NiveauNaam;
     int Items = 0;
-    int Goed = 0;
+    int Goed = 0; // right, at the first or the second attempt
+    int Eerste = 0; // right at the first attempt
     int Punten = 0;
+    int Maximum = 0; // the points had every item been right at the first attempt
+
+    int Tweede() const { return Goed - Eerste; }
+    int Fout() const { return Items - Goed; }
 };
 
 // A session with its items, for the results sheet.
@@ -44,7 +51,7 @@ struct TSessieUitslag {
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
-    static constexpr int kSchemaVersie = 1;
+    static constexpr int kSchemaVersie = 4;
 
     explicit TUitslagOpslag(const QString& pad);
     ~TUitslagOpslag();
@@ -55,6 +62,9 @@ public:
     static QString StandaardPad();
 
     bool Open() const { return open_; }
+    const QString& Pad() const { return pad_; }
+    // The connection's name (Qt SQL), for the units that read and write the file's tables.
+    QString Verbinding() const { return verbinding_; }
     // Where an unusable file was moved at opening (empty when nothing was moved).
     QString OpzijGezet() const { return opzij_; }
     // The last error, for reports.
@@ -73,9 +83,25 @@ public:
     bool WijzigNaam(qint64 sessieId, const QString& naam, const QString& klas);
     bool Verwijder(qint64 sessieId);
 
+    // The settings kept with the results, so that they follow the file: every value by its
+    // name. Nothing when they cannot be read.
+    std::optional<std::map<QString, QString>> Instellingen() const;
+    // Sets settings (a value) and removes them (nothing), all in one transaction.
+    bool ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden);
+
     // All sessions, newest first.
     std::vector<TSessieRij> Sessies() const;
+    // `aantal` sessions from place `vanaf` on, newest first, of those meeting the condition
+    // `waar` (SQL over the session table's columns, its values bound from `waarden`; empty:
+    // all sessions).
+    std::vector<TSessieRij> Sessies(
+        const QString& waar, const QVariantList& waarden, int vanaf, int aantal) const;
+    // How many sessions meet the condition.
+    int TelSessies(const QString& waar, const QVariantList& waarden) const;
     std::optional<TSessieUitslag> Uitslag(qint64 sessieId) const;
+    // A number that changes whenever another connection (another copy of the program) has
+    // committed a change to the file since the last call.
+    qint64 DataVersie() const;
 
 private:
     enum class Poging { Gelukt, Onbruikbaar, Nieuwer };

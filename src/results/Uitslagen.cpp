@@ -11,6 +11,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -43,8 +44,14 @@ TUitslagVragen TUitslagVragen::Dialogen()
     v.Bevestig = [](QWidget* ouder, const QString& vraag) {
         QMessageBox box(
             QMessageBox::Question, QStringLiteral("Tessar Algebra"), vraag, QMessageBox::NoButton, ouder);
+        // In the asking window's font size; "Nee" is the default, so Enter or Escape keeps what
+        // is kept.
+        if (ouder)
+            box.setFont(ouder->font());
         QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        QPushButton* nee = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
+        box.setDefaultButton(nee);
+        box.setEscapeButton(nee);
         box.exec();
         return box.clickedButton() == ja;
     };
@@ -55,6 +62,7 @@ TUitslagVragen TUitslagVragen::Dialogen()
         QPrintDialog d(&printer, ouder);
         return d.exec() == QDialog::Accepted;
     };
+    v.Docentcode = VraagDocentcode;
     return v;
 }
 
@@ -85,7 +93,7 @@ void TUitslagen::MeldOpening(QWidget* ouder)
 
 void TUitslagen::VoorTest(QWidget* ouder)
 {
-    testVoorBlad_ = 0;
+    SluitDocentvensters();
     if (naamGevraagd_ || !opslag_.Open())
         return;
     naamGevraagd_ = true;
@@ -93,10 +101,11 @@ void TUitslagen::VoorTest(QWidget* ouder)
         leerling_ = { l->Naam.simplified(), l->Klas.simplified() };
 }
 
-void TUitslagen::NaTest(QWidget* ouder)
+void TUitslagen::NaTest(QWidget* ouder) { toonBladen(ouder); }
+
+void TUitslagen::toonBladen(QWidget* ouder)
 {
-    const qint64 id = std::exchange(testVoorBlad_, 0);
-    if (id != 0)
+    for (const qint64 id : std::exchange(bladen_, {}))
         ToonBlad(ouder, id);
 }
 
@@ -119,9 +128,43 @@ void TUitslagen::ToonGeschiedenis(QWidget* ouder)
             ouder, MessageKind::Warning, QStringLiteral("Er worden deze keer geen uitslagen bewaard."));
         return;
     }
+    if (!DocentToegang(ouder))
+        return;
     auto* g = new TGeschiedenis(*this, Schaal, ouder);
     geschiedenis_ = g;
     ToonVenster(g);
+}
+
+bool TUitslagen::DocentToegang(QWidget* ouder)
+{
+    switch (docentcode_.Staat()) {
+    case TCodeStaat::Ingesteld:
+        return Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Vragen, Schaal) == TCodeAntwoord::Geopend;
+    case TCodeStaat::NietIngesteld: {
+        const TCodeAntwoord a = Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Aanbieden, Schaal);
+        return a == TCodeAntwoord::Ingesteld || a == TCodeAntwoord::Later || a == TCodeAntwoord::Nooit;
+    }
+    case TCodeStaat::NooitVragen:
+        return true;
+    case TCodeStaat::Onleesbaar:
+        break;
+    }
+    // Whether a code guards the results cannot be read: they stay closed.
+    showMessage(ouder, MessageKind::Error, QStringLiteral("De uitslagen kunnen nu niet worden geopend."),
+        opslag_.Fout());
+    return false;
+}
+
+void TUitslagen::WijzigDocentcode(QWidget* ouder)
+{
+    Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Wijzigen, Schaal);
+}
+
+void TUitslagen::SluitDocentvensters()
+{
+    // A sheet opened from the history is its child and goes with it.
+    if (geschiedenis_)
+        geschiedenis_->close();
 }
 
 bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)
@@ -146,6 +189,7 @@ void TUitslagen::SessieBegint(const TSessieVerslag& v)
     sessie_.Niveau = v.Niveau;
     sessie_.NiveauNaam = v.NiveauNaam;
     sessie_.Begin = v.Begin;
+    scherm_ = v.Scherm;
     sessieId_ = 0;
     sessieLoopt_ = true;
     wachtend_.clear();
@@ -204,8 +248,15 @@ void TUitslagen::SessieEindigt()
     if (sessieId_ == 0)
         return;
     opslag_.BewaarEinde(sessieId_, QDateTime::currentDateTime());
-    if (sessie_.Modus == TSessieModus::Test)
-        testVoorBlad_ = sessieId_;
+    if (sessie_.Modus != TSessieModus::Test)
+        return;
+    // The sheet opens once the screen has gone back to its theme selection. A session ended by
+    // a change of level is followed at once by the next one: its sheet waits for the test's end.
+    bladen_.push_back(sessieId_);
+    QTimer::singleShot(0, &wacht_, [this] {
+        if (!sessieLoopt_ && scherm_ && scherm_->isVisible())
+            toonBladen(scherm_);
+    });
 }
 
 } // namespace tessar

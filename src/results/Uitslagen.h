@@ -1,8 +1,11 @@
 #pragma once
 
+#include "results/Docentcode.h"
+#include "results/DocentcodeDialoog.h"
 #include "results/UitslagOpslag.h"
 #include "session/ItemVerslag.h"
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -38,6 +41,9 @@ struct TUitslagVragen {
         KiesBestand;
     // The print dialog for `printer`; false when cancelled.
     std::function<bool(QWidget* ouder, QPrinter& printer)> KiesPrinter;
+    // The teacher's code: set it, give it, change it (the dialog does the work itself).
+    std::function<TCodeAntwoord(QWidget* ouder, TDocentcode& code, TCodeVraag vraag, double schaal)>
+        Docentcode;
 
     static TUitslagVragen Dialogen();
 };
@@ -53,6 +59,7 @@ public:
     TUitslagen& operator=(const TUitslagen&) = delete;
 
     TUitslagOpslag& Opslag() { return opslag_; }
+    TDocentcode& Docentcode() { return docentcode_; }
     TUitslagVragen Vragen;
     // The screens' scale: the results windows size their fonts by it.
     double Schaal = 1.0;
@@ -64,11 +71,19 @@ public:
     void MeldOpening(QWidget* ouder);
     // Before a test starts: the first time in the run, the pupil is asked for a name.
     void VoorTest(QWidget* ouder);
-    // After a test screen has closed: the sheet of the test session that ended there, if it
-    // has items.
+    // After a test screen has closed: the sheets of its test sessions not shown yet. A test's
+    // sheet normally opens over the test screen as soon as the session ends (Einde).
     void NaTest(QWidget* ouder);
-    // The history of all kept sessions.
+    // The history of all kept sessions, once the teacher's code has been given (or, when none
+    // is set, after the offer to set one).
     void ToonGeschiedenis(QWidget* ouder);
+    // The teacher's code asked (or, when none is set, offered); true when the teacher may go on.
+    // The history asks it once per opening; a teacher's tool reached from elsewhere asks it too.
+    bool DocentToegang(QWidget* ouder);
+    // "Docentcode wijzigen": the old code and a new one; a new one only where none is set.
+    void WijzigDocentcode(QWidget* ouder);
+    // Closes the history (and what was opened from it): the program goes back to a pupil.
+    void SluitDocentvensters();
     // The sheet of one kept session.
     void ToonBlad(QWidget* ouder, qint64 sessieId);
 
@@ -89,13 +104,17 @@ public:
 
 private:
     TUitslagOpslag opslag_;
+    TDocentcode docentcode_ { opslag_ };
     TLeerling leerling_;
     bool naamGevraagd_ = false;
     bool openingGemeld_ = false;
     TSessieRij sessie_;
     qint64 sessieId_ = 0;
     bool sessieLoopt_ = false;
-    qint64 testVoorBlad_ = 0; // a finished test session whose sheet is due
+    std::vector<qint64> bladen_; // finished test sessions whose sheets are due
+    QPointer<QWidget> scherm_; // the screen of the running (or last) session
+    QObject wacht_; // the context of the sheets' delayed showing: gone with this object
+    void toonBladen(QWidget* ouder);
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
     std::vector<TItemVerslag> wachtend_; // items whose write failed; written with the next one
     // The figure of the question on show, encoded while the pupil works on it.

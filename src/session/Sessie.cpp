@@ -157,6 +157,8 @@ void TSessieScherm::BouwSessie()
     ScoreLabel->setAlignment(Qt::AlignCenter);
     place(ScoreLabel, 76, 28, 90, 22);
     setDesignFont(ScoreLabel, Font { .pixelSize = 17 });
+    // Points first, items second: the tooltip says so.
+    ScoreLabel->setToolTip(QStringLiteral("punten uit opgaven"));
     KopImage = new ImageBox(ScorePanel);
     KopImage->setObjectName(QStringLiteral("KopImage"));
     place(KopImage, 168, 3, 49, 49);
@@ -565,6 +567,8 @@ int TSessieScherm::PuntenVoorPoging() const
     return HuidigNiveau() * int(Round(2.0L / poging));
 }
 
+int TSessieScherm::MaxPunten() const { return HuidigNiveau() * 2; }
+
 TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
 {
     const bool klaar = goed || G.Poging == 2;
@@ -589,6 +593,7 @@ TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
         item_.Volgnummer = G.AantalItems;
         item_.Goed = goed;
         item_.Punten = punten;
+        item_.MaxPunten = MaxPunten();
         item_.PuntenTotaal = G.Punten;
         item_.DuurMs = itemKlok_.elapsed();
         item_.Geboekt = QDateTime::currentDateTime();
@@ -633,6 +638,7 @@ void TSessieScherm::MeldSessieBegin()
         ? S.NiveauItems.at(NivoBox->itemIndex()).trimmed()
         : QString();
     v.Begin = QDateTime::currentDateTime();
+    v.Scherm = this;
     verslaggever_->SessieBegint(v);
     sessieGemeld_ = true;
 }

@@ -11,6 +11,7 @@
 #include "results/Uitslagen.h"
 #include "support/Driver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -161,6 +162,7 @@ qint64 MaakSessie(TUitslagOpslag& opslag, const QString& naam, const QString& kl
         item.Opgave = { { QStringLiteral("Gegeven:"), QRect(10, 5, 60, 16), Qt::darkGreen, true } };
         item.Goed = i <= goed;
         item.Punten = item.Goed ? 4 : 0;
+        item.MaxPunten = 4;
         item.Pogingen = { { 1, { { QStringLiteral("x-coörd.:"), QStringLiteral("3") } }, item.Goed, 1000 } };
         item.Geboekt = begin.addSecs(10 * i);
         const std::optional<qint64> r = opslag.BewaarItem(id, s, item);
@@ -212,12 +214,12 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_EQ(lopend[0].Items, 4);
     EXPECT_FALSE(lopend[0].Einde.isValid());
 
-    d.click("Eind"); // back to the theme selection: the session ends
-    EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
-    d.click("Eind"); // back to the menu: the sheet
+    d.click("Eind"); // back to the theme selection: the session ends and its sheet opens
     TUitslagBlad* blad = d.uitslagen()->Blad();
     ASSERT_NE(blad, nullptr);
     EXPECT_TRUE(blad->isVisible());
+    EXPECT_EQ(blad->parentWidget(), &LijnScherm(d));
+    EXPECT_EQ(QApplication::activeModalWidget(), blad);
 
     const TSessieUitslag& u = blad->Uitslag();
     EXPECT_EQ(u.Sessie.Naam, QStringLiteral("Anna de Vries"));
@@ -229,7 +231,9 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_TRUE(u.Sessie.Einde.isValid());
     EXPECT_EQ(u.Sessie.Items, 4);
     EXPECT_EQ(u.Sessie.Goed, 3);
+    EXPECT_EQ(u.Sessie.Eerste, 2);
     EXPECT_EQ(u.Sessie.Punten, 2 + 1 + 0 + 2);
+    EXPECT_EQ(u.Sessie.Maximum, 4 * 2);
     ASSERT_EQ(u.Items.size(), gedaan.size());
     const int punten[] = { 2, 1, 0, 2 };
     for (size_t i = 0; i < gedaan.size(); ++i) {
@@ -239,6 +243,7 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
         EXPECT_EQ(item.Thema, gedaan[i].thema);
         EXPECT_EQ(item.Goed, gedaan[i].goed);
         EXPECT_EQ(item.Punten, punten[i]);
+        EXPECT_EQ(item.MaxPunten, 2);
         EXPECT_EQ(item.Opgave.front().Tekst, QStringLiteral("Gegeven:"));
         EXPECT_EQ(item.Figuur.width(), 300);
         ASSERT_EQ(item.Pogingen.size(), gedaan[i].pogingen.size());
@@ -254,7 +259,13 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
         }
     }
     const QString tekst = blad->Tekst->toPlainText();
-    EXPECT_TRUE(tekst.contains(QStringLiteral("3 van 4 goed, 5 punten"))) << tekst.toStdString();
+    // Points out of the maximum, the items by attempt, the mark 1 + 9 x 5 / 8 = 6,625.
+    for (const QString& moet : { QStringLiteral("5 van 8 punten"), QStringLiteral("Cijfer: 6,6"),
+             QStringLiteral("4 items: 2 goed bij de eerste poging, 1 goed bij de tweede poging, 1 fout"),
+             QStringLiteral("Goed bij de eerste poging, 2 van 2 punten"),
+             QStringLiteral("Goed bij de tweede poging, 1 van 2 punten"),
+             QStringLiteral("Fout, 0 van 2 punten") })
+        EXPECT_TRUE(tekst.contains(moet)) << moet.toStdString() << "\n" << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna de Vries")));
 
     // The name is changed from the sheet, for the kept session and for the rest of the run.
@@ -268,6 +279,8 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_EQ(d.uitslagen()->Leerling().Klas, QStringLiteral("2c"));
     blad->close();
     Driver::processEvents();
+    d.click("Eind"); // back to the menu: the sheet was shown already
+    EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
 
     // A second test in the run asks no name again and keeps the new one.
     Begin(d, "KwadTestButton", {});
@@ -276,6 +289,28 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     d.click("Eind");
     // A test without a finished item leaves nothing to show.
     EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
+}
+
+TEST_F(Uitslagen, EenNiveauWisselBinnenDeTestToontDeBladenPasAanHetEinde)
+{
+    Driver d(pad());
+    Begin(d, "LijnTestButton", {});
+    DoeItem(d, true, true);
+    d.click("ContinueButton");
+    // Another level starts a new session; the first one's sheet waits.
+    d.click("NivoButton");
+    KiesNiveau(d, 2);
+    d.click("StartButton");
+    EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
+    DoeItem(d, true, true);
+    // Closing the screen during the session shows both sheets over the menu.
+    LijnScherm(d).close();
+    Driver::processEvents();
+    EXPECT_EQ(d.active(), &d.prog().TessarMain());
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    EXPECT_EQ(d.uitslagen()->Blad()->parentWidget(), &d.prog().TessarMain());
+    EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Niveau, 2);
+    EXPECT_EQ(d.prog().TessarMain().findChildren<TUitslagBlad*>().size(), 2);
 }
 
 TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
@@ -295,7 +330,6 @@ TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
     EXPECT_EQ(gevraagd, 1); // asked once in the run, also when cancelled
     Begin(d, "LijnTestButton", {});
     DoeItem(d, true, true);
-    d.click("Eind");
     d.click("Eind");
     ASSERT_NE(d.uitslagen()->Blad(), nullptr);
     EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Naam, QString());
@@ -321,6 +355,18 @@ TEST_F(Uitslagen, HetHalfVlakWordtGeboektAlsElkItem)
     for (const TPogingVerslag& p : u->Items[0].Pogingen)
         EXPECT_EQ(p.Invoer.size(), 4u); // one sign per relation
     EXPECT_EQ(d.texts(d.tekstBord()).filter(QStringLiteral("Prima! Allemaal goed!")).size(), 1);
+
+    // The sheet writes each relation with the sign chosen, as the pupil meant it.
+    d.uitslagen()->ToonBlad(nullptr, s[0].Id);
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    const QString blad = d.uitslagen()->Blad()->Tekst->toPlainText();
+    const TVlakOpgave& o = LijnScherm(d).VlakOpgave();
+    for (size_t n = 1; n <= 4; ++n) {
+        const QString teken = o.JuistTeken[n] > 0 ? QStringLiteral(">") : QStringLiteral("<");
+        const QString relatie = QString(o.Relatie[n]).replace(QLatin1Char('?'), teken).simplified();
+        EXPECT_TRUE(blad.contains(relatie)) << relatie.toStdString() << "\n" << blad.toStdString();
+    }
+    EXPECT_FALSE(blad.contains(QLatin1Char('?'))) << blad.toStdString();
 }
 
 TEST_F(Uitslagen, ZonderOpslagGeenNaamEnGeenBlad)
@@ -592,7 +638,6 @@ TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
         d.click("ContinueButton");
     }
     d.click("Eind");
-    d.click("Eind");
     TUitslagBlad* blad = d.uitslagen()->Blad();
     ASSERT_NE(blad, nullptr);
 
@@ -616,9 +661,10 @@ TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
     for (const QString& bestand : { pdf, gedrukt }) {
         SCOPED_TRACE(bestand.toStdString());
         const QString tekst = PdfTekst(bestand);
-        for (const QString& moet : { QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"),
-                 QStringLiteral("Rechte Lijnen"), QStringLiteral("2 van 3 goed, 4 punten"),
-                 QStringLiteral("Item 3"), QStringLiteral("Gegeven:"), QStringLiteral("Poging 2") })
+        for (const QString& moet :
+            { QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"), QStringLiteral("Rechte Lijnen"),
+                QStringLiteral("4 van 6 punten"), QStringLiteral("Cijfer: 7,0"), QStringLiteral("Item 3"),
+                QStringLiteral("Gegeven:"), QStringLiteral("Poging 2") })
             EXPECT_TRUE(tekst.contains(moet)) << moet.toStdString() << "\n" << tekst.toStdString();
         // The figures are enlarged pixel for pixel towards the print resolution.
         const std::vector<int> breedtes = PdfBeeldBreedtes(bestand);
@@ -642,9 +688,16 @@ TEST(UitslagTekst, RegelsVanHetBordEnTotalen)
     EXPECT_EQ(OpgaveRegels(bord),
         QStringList(
             { QStringLiteral("Gegeven:"), QStringLiteral("y = 3/4 x + 2"), QStringLiteral("Gevraagd:") }));
-    EXPECT_EQ(TotaalTekst(10, 7, 23), QStringLiteral("7 van 10 goed, 23 punten"));
-    EXPECT_EQ(TotaalTekst(1, 0, 1), QStringLiteral("0 van 1 goed, 1 punt"));
     EXPECT_EQ(NaamOfGeen(QString()), QStringLiteral("(geen naam)"));
+    const std::vector<std::pair<TInvoerVerslag, QString>> invoer {
+        { { QStringLiteral("x ? -3"), QStringLiteral(">") }, QStringLiteral("x > -3") },
+        { { QStringLiteral("2 x + y ? 3"), QStringLiteral(" < ") }, QStringLiteral("2 x + y < 3") },
+        { { QStringLiteral("x-coörd.:"), QStringLiteral("-1 3/4") }, QStringLiteral("x-coörd.: -1 3/4") },
+        { { QStringLiteral("x ? -3"), QStringLiteral("=") }, QStringLiteral("x ? -3 =") },
+        { { QString(), QStringLiteral("7") }, QStringLiteral("7") },
+    };
+    for (const auto& [i, verwacht] : invoer)
+        EXPECT_EQ(InvoerTekst(i), verwacht) << i.Vraag.toStdString() << " / " << i.Tekst.toStdString();
     TSessieRij s;
     s.Naam = QStringLiteral("../../etc/passwd;rm");
     s.Begin = QDateTime(QDate(2026, 12, 21), QTime(9, 5));
@@ -700,16 +753,19 @@ TEST_F(Uitslagen, DeGeschiedenisFiltertExporteertEnVerwijdert)
     EXPECT_EQ(rijen[2][1], QStringLiteral("2;b"));
     EXPECT_EQ(rijen[2][4], QStringLiteral("Rechte Lijnen"));
     EXPECT_EQ(rijen[2][7], QStringLiteral("3"));
-    EXPECT_EQ(rijen[2][10], QStringLiteral("66,7"));
-    EXPECT_EQ(rijen[2][11], QStringLiteral("2,7"));
+    EXPECT_EQ(rijen[2][8], QStringLiteral("2")); // right at the first attempt
+    EXPECT_EQ(rijen[2][10], QStringLiteral("1")); // wrong
+    EXPECT_EQ(rijen[2][11], QStringLiteral("8"));
+    EXPECT_EQ(rijen[2][12], QStringLiteral("12"));
+    EXPECT_EQ(rijen[2][13], QStringLiteral("66,7"));
+    EXPECT_EQ(rijen[2][14], QStringLiteral("7,0"));
     EXPECT_EQ(rijen[3][0], QStringLiteral("Piet"));
 
     // A session opens as its sheet.
     g->Tabel->selectRow(1);
     d.click(g->OpenButton);
     ASSERT_NE(d.uitslagen()->Blad(), nullptr);
-    EXPECT_TRUE(
-        d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("2 van 3 goed, 8 punten")));
+    EXPECT_TRUE(d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("8 van 12 punten")));
     d.uitslagen()->Blad()->close();
 
     // Deleting asks first; "no" keeps the session.

@@ -31,6 +31,8 @@ Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_
     vragen.Bevestig = [](QWidget*, const QString&) { return false; };
     vragen.KiesBestand = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
     vragen.KiesPrinter = [](QWidget*, QPrinter&) { return false; };
+    // No code is set unless a test sets one: the offer is put off, a code asked is not given.
+    vragen.Docentcode = [](QWidget*, TDocentcode&, TCodeVraag, double) { return TCodeAntwoord::Later; };
     uitslagen_ = std::make_unique<TUitslagen>(uitslagPad, std::move(vragen));
     prog_ = std::make_unique<TProgramma>(display, uitslagen_.get());
     prog_->G.toeval.ZetVasteSeed(seed);

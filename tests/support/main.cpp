@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 using TestApplication = QGuiApplication;
 #else
+#include "platform/TextInput.h"
+
 #include <QApplication>
 using TestApplication = QApplication;
 #endif
@@ -15,6 +17,10 @@ using TestApplication = QApplication;
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+#ifndef TESSAR_TEST_GUI
+    // As the program does: a compositor without a seat gets the toolkit's own input context.
+    tessar::chooseTextInput();
+#endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

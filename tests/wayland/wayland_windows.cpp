@@ -1,8 +1,14 @@
 #include "platform/Display.h"
+#include "results/Geschiedenis.h"
+#include "results/NaamDialoog.h"
 #include "support/Driver.h"
 
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -37,6 +43,19 @@ void VerwachtPassend(Screen* scherm, const Desktop& desktop)
         EXPECT_LE(status->geometry().bottom(), scherm->height() - 1);
 }
 
+// Types into a field of a shown window and lets it paint: a field paints its cursor through
+// the platform's text input, which is where a compositor without a keyboard bites.
+void TypIn(QLineEdit* veld, const QString& tekst)
+{
+    ASSERT_NE(veld, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(veld->window()));
+    veld->setFocus(Qt::OtherFocusReason);
+    Driver::typeKeys(veld, tekst);
+    veld->repaint();
+    Driver::processEvents();
+    EXPECT_TRUE(veld->text().endsWith(tekst)) << qPrintable(veld->text());
+}
+
 } // namespace
 
 // On a Wayland compositor the menu and a topic screen open, fit the space the compositor gives
@@ -60,4 +79,47 @@ TEST(Wayland, ScreensFitTheSpaceOfTheDesktop)
     }
     d.click(QStringLiteral("Eind"));
     EXPECT_FALSE(menu->isVisible());
+}
+
+// A practice screen with its answer field, the name dialog, the history and the file dialog open,
+// take typing and paint on Wayland.
+TEST(Wayland, FieldsTakeTypingAndPaint)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    Driver d(map.filePath(QStringLiteral("uitslagen.db")), primaryDisplayMetrics());
+    d.click(QStringLiteral("LijnOefenButton"));
+    Screen* scherm = d.active();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scherm));
+    d.click(d.get(QStringLiteral("CheckBox1")));
+    d.click(QStringLiteral("StartButton"));
+    auto* veld = d.find<QLineEdit>(QStringLiteral("InvoerVeld"));
+    ASSERT_NE(veld, nullptr);
+    ASSERT_TRUE(veld->isVisible());
+    TypIn(veld, QStringLiteral("3"));
+    d.enter(QStringLiteral("InvoerVeld"));
+    d.takeMessages();
+    d.click(QStringLiteral("Eind"));
+    d.click(QStringLiteral("Eind"));
+    EXPECT_FALSE(scherm->isVisible());
+
+    TNaamDialoog naam(QString(), QString(), 1.0);
+    naam.show();
+    TypIn(naam.NaamVeld, QStringLiteral("Anna"));
+    TypIn(naam.KlasVeld, QStringLiteral("2b"));
+    naam.close();
+
+    ASSERT_NE(d.uitslagen(), nullptr);
+    TGeschiedenis geschiedenis(*d.uitslagen(), 1.0);
+    geschiedenis.show();
+    TypIn(geschiedenis.NaamFilter, QStringLiteral("An"));
+    geschiedenis.close();
+
+    QFileDialog bestand(nullptr, QStringLiteral("Opslaan"), map.path());
+    bestand.setOption(QFileDialog::DontUseNativeDialog);
+    bestand.setAcceptMode(QFileDialog::AcceptSave);
+    bestand.show();
+    TypIn(bestand.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), QStringLiteral("uitslag.csv"));
+    bestand.close();
 }

@@ -10,8 +10,9 @@ namespace tessar {
 
 namespace {
 
-// Wide enough for every intermediate: a product of three 32-bit magnitudes.
-using Wijd = __int128;
+// Wide enough for every intermediate: a product of three 32-bit magnitudes. The compilers'
+// 128-bit integer is an extension; __extension__ says so, so that -Wpedantic stays quiet.
+__extension__ typedef __int128 Wijd;
 
 constexpr Wijd grootste = std::numeric_limits<int32_t>::max();
 
