@@ -221,6 +221,8 @@ int main(int argc, char** argv)
     const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(map);
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--alle")) {
+        // A steady text cursor: a blinking one would differ between two runs.
+        QApplication::setCursorFlashTime(0);
         for (const auto& [display, maat] :
             { std::pair { k640, "640" }, std::pair { k800, "800" }, std::pair { k1024TaakBalk, "1024" } }) {
             alleSchermen(display, [&, maat = maat](Driver& d, const QString& naam) {
