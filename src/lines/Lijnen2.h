@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lines/LijnOpgave.h"
+#include "math/drawing/LynAddIn.h"
 #include "session/Sessie.h"
 
 #include <QLabel>
@@ -8,6 +9,13 @@
 #include <vector>
 
 namespace tessar {
+
+// How readers hear the intersection drawn: what themes 9-11 ask, the vertex of the angle of
+// themes 12-14.
+inline Vlak::PuntWoorden SnijpuntWoorden(int thema)
+{
+    return thema <= 11 ? Vlak::PuntWoorden::Gevraagd : Vlak::PuntWoorden::Snijpunt;
+}
 
 // Practice and test of straight lines: fifteen themes on the session protocol.
 class TLijnScherm2 : public TSessieScherm {
@@ -29,10 +37,10 @@ public:
 
 protected:
     void ToonOpgave() override;
-    QString LeesInvoer() override;
+    QString LeesInvoer(QString& tekst) override;
     // The half-plane field's message says itself what it takes.
     QString InvoerUitleg() const override;
-    void BeoordeelInvoer() override;
+    void BeoordeelInvoer(const QString& tekst) override;
     void ToonUitwerking() override;
     bool VertaalPunt() const override;
     int HelpContext() const override;
@@ -46,11 +54,11 @@ private:
     void MaakSnijOpgave();
     void MaakVlakOpgave();
     // Reading, judging and worked answers of themes 1-14 (LijnBeoordeling.cpp).
-    QString LeesLijnInvoer();
-    void BeoordeelLijnInvoer();
+    QString LeesLijnInvoer(const QString& tekst);
+    void BeoordeelLijnInvoer(const QString& tekst);
     void LijnUitwerking();
     // Theme 15's reading and judging (LijnVlakdeel.cpp).
-    QString LeesVlakInvoer();
+    QString LeesVlakInvoer(QString& tekst);
     void BeoordeelVlakInvoer();
     void VlakTerug();
 
