@@ -1,6 +1,7 @@
 #pragma once
 
 #include "results/UitslagOpslag.h"
+#include "results/WachtBestand.h"
 #include "session/ItemVerslag.h"
 
 #include <QObject>
@@ -96,10 +97,12 @@ private:
         TSessieRij Sessie;
         qint64 Id = 0; // 0 until its row is made
         std::vector<TItemVerslag> Items;
+        size_t Vastgelegd = 0; // the first items, kept in the waiting file as well
         bool EindeWacht = false;
     };
 
     TUitslagOpslag opslag_;
+    TWachtBestand wachtBestand_;
     TLeerling leerling_;
     bool naamGevraagd_ = false;
     int gemeld_ = 0; // the store's messages told so far
@@ -118,6 +121,9 @@ private:
     QByteArray figuurPng_;
     bool schrijf(TWachtrij& w);
     void schrijfAlles();
+    // Items that could not be written go into the waiting file before the pupil sees the
+    // feedback; it goes when nothing waits any more.
+    void legVast();
     void naSchrijven(QWidget* ouder);
     void meldNieuw(QWidget* ouder);
     bool bruikbaar() const { return opslag_.Open() || opslag_.Later(); }
