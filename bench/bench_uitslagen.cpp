@@ -1,6 +1,7 @@
 // The results: booking an item on the lines screen with its database write, and opening the
-// history over 10,000 kept sessions.
+// history and its CSV export over 1,000, 10,000 and 100,000 kept sessions.
 #include "lines/LijnHulp.h"
+#include "results/Csv.h"
 #include "results/Geschiedenis.h"
 #include "results/Uitslagen.h"
 #include "session/Sessie.h"
@@ -8,14 +9,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 using namespace tessar;
 using namespace tessar::test;
@@ -102,16 +107,14 @@ static void BM_BoekItemBijVastgehoudenBestand(benchmark::State& state)
 }
 BENCHMARK(BM_BoekItemBijVastgehoudenBestand)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Opening the history (reading every session and showing the table) with 10,000 sessions kept.
-static void BM_GeschiedenisOpenen(benchmark::State& state)
+// A results file with `aantal` kept sessions (names of 300 pupils, six classes, three topics).
+static void VulSessies(const QString& pad, int aantal)
 {
-    QTemporaryDir map;
-    const QString pad = map.filePath(QStringLiteral("u.sqlite"));
+    TUitslagOpslag maak(pad);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vul"));
+    db.setDatabaseName(pad);
+    db.open();
     {
-        TUitslagOpslag maak(pad);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("vul"));
-        db.setDatabaseName(pad);
-        db.open();
         QSqlQuery q(db);
         q.exec(QStringLiteral("BEGIN"));
         q.prepare(QStringLiteral(
@@ -119,43 +122,105 @@ static void BM_GeschiedenisOpenen(benchmark::State& state)
             " items, goed, punten) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         const QDateTime begin = QDateTime::currentDateTimeUtc().addDays(-400);
         const char* onderwerpen[] = { "Rechte Lijnen", "Kwadraat en Co", "Verwante Grafieken" };
-        for (int i = 0; i < 10000; ++i) {
-            q.addBindValue(QStringLiteral("Leerling %1").arg(i % 300));
+        for (int i = 0; i < aantal; ++i) {
+            q.addBindValue(QStringLiteral("Leerling %1 Zoë").arg(i % 300));
             q.addBindValue(QStringLiteral("%1a").arg(1 + i % 6));
             q.addBindValue(QString::fromLatin1(onderwerpen[i % 3]));
             q.addBindValue(i % 2 ? QStringLiteral("test") : QStringLiteral("oefenen"));
             q.addBindValue(1 + i % 2);
             q.addBindValue(QStringLiteral("Durver"));
-            q.addBindValue(begin.addSecs(i * 3000).toString(Qt::ISODateWithMs));
-            q.addBindValue(begin.addSecs(i * 3000 + 900).toString(Qt::ISODateWithMs));
+            q.addBindValue(begin.addSecs(qint64(i) * 300).toString(Qt::ISODateWithMs));
+            q.addBindValue(begin.addSecs(qint64(i) * 300 + 200).toString(Qt::ISODateWithMs));
             q.addBindValue(10);
             q.addBindValue(i % 11);
             q.addBindValue(2 * (i % 11));
             q.exec();
         }
         q.exec(QStringLiteral("COMMIT"));
-        q = QSqlQuery();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("vul"));
     }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("vul"));
+}
+
+// The program's resident memory in MB.
+static double RssMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> velden = f.readAll().split(' ');
+    return velden.size() > 1 ? velden[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// Opening the history (counting the sessions, reading the rows in view, sizing the columns,
+// showing the window) with 1,000, 10,000 and 100,000 sessions kept; the memory it adds.
+static void BM_GeschiedenisOpenen(benchmark::State& state)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("u.sqlite"));
+    VulSessies(pad, int(state.range(0)));
     TUitslagen uitslagen(pad);
     uitslagen.Schaal = 1.6;
+    {
+        // What the first window of a run sets up once (fonts, style) is not the history's.
+        TGeschiedenis warm(uitslagen, uitslagen.Schaal);
+        warm.show();
+        QCoreApplication::processEvents();
+    }
     std::vector<double> ms;
     QElapsedTimer klok;
     int rijen = 0;
+    double extra = 0;
     for (auto _ : state) {
+        const double voor = RssMb();
         klok.start();
         TGeschiedenis g(uitslagen, uitslagen.Schaal);
         g.show();
         QCoreApplication::processEvents();
         rijen = g.Model.rowCount();
         ms.push_back(klok.nsecsElapsed() / 1e6);
+        extra = std::max(extra, RssMb() - voor);
     }
     state.counters["rijen"] = rijen;
+    state.counters["extra_MB"] = extra;
     Spreiding(state, ms);
 }
-BENCHMARK(BM_GeschiedenisOpenen)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GeschiedenisOpenen)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(10);
+
+// Exporting every kept session as CSV from the open history (all rows chosen): reading them
+// and writing the file's text.
+static void BM_CsvExport(benchmark::State& state)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("u.sqlite"));
+    VulSessies(pad, int(state.range(0)));
+    TUitslagen uitslagen(pad);
+    TGeschiedenis g(uitslagen, 1.6);
+    g.show();
+    QCoreApplication::processEvents();
+    g.Tabel->selectAll();
+    std::vector<double> ms;
+    QElapsedTimer klok;
+    qint64 bytes = 0;
+    double lezen = 0;
+    for (auto _ : state) {
+        klok.start();
+        const std::vector<TSessieRij> rijen = g.Gekozen();
+        lezen = klok.nsecsElapsed() / 1e6;
+        bytes = SessiesAlsCsv(rijen).size();
+        ms.push_back(klok.nsecsElapsed() / 1e6);
+    }
+    state.counters["bytes"] = double(bytes);
+    state.counters["lezen_ms"] = lezen;
+    Spreiding(state, ms);
+}
+BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(10);
 
 int main(int argc, char** argv)
 {

@@ -5,14 +5,23 @@
 #include "app/Tessarmain.h"
 #include "graphs/Grafiek1.h"
 #include "help/Tessarhelp.h"
+#include "lines/LijnHulp.h"
 #include "math/kernel/Getallen.h"
 #include "products/Merkwa1.h"
+#include "results/DocentcodeDialoog.h"
+#include "results/Geschiedenis.h"
+#include "results/NaamDialoog.h"
+#include "results/UitslagBlad.h"
+#include "results/Uitslagen.h"
 #include "support/Demonstratie.h"
 #include "support/Driver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -112,6 +121,70 @@ int main(int argc, char** argv)
         bewaar(d, "help_info.png");
     }
     {
+        // The teacher's code: the offer, the question, and the wait after five wrong codes, each
+        // over the menu as the whole display shows it.
+        QTemporaryDir tijdelijk;
+        Driver d(tijdelijk.filePath(QStringLiteral("u.sqlite")));
+        TDocentcode& code = d.uitslagen()->Docentcode();
+        auto dialoog = [&](TCodeVraag vraag, const QString& naam, const QString& getypt) {
+            TDocentcodeDialoog dlg(code, vraag, d.uitslagen()->Schaal, &d.prog().TessarMain());
+            dlg.show();
+            dlg.activateWindow();
+            Driver::processEvents();
+            for (QLineEdit* veld : dlg.findChildren<QLineEdit*>())
+                veld->setText(getypt);
+            Driver::processEvents();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(map + QLatin1Char('/') + naam);
+            std::printf("%s/%s\n", qPrintable(map), qPrintable(naam));
+        };
+        dialoog(
+            TCodeVraag::Aanbieden, QStringLiteral("docentcode_instellen.png"), QStringLiteral("geheim-7"));
+        d.click(QStringLiteral("UitslagenButton")); // the offer put off: the history with its button
+        QGuiApplication::primaryScreen()->grabWindow(0).save(map + QStringLiteral("/geschiedenis.png"));
+        std::printf("%s/geschiedenis.png\n", qPrintable(map));
+        d.uitslagen()->Geschiedenis()->close();
+        Driver::processEvents();
+        code.Stel(QStringLiteral("geheim-7"));
+        dialoog(TCodeVraag::Vragen, QStringLiteral("docentcode_vragen.png"), QString());
+        for (int i = 0; i < TDocentcode::kVrijePogingen; ++i)
+            code.Probeer(QStringLiteral("geraden"));
+        dialoog(TCodeVraag::Vragen, QStringLiteral("docentcode_wacht.png"), QStringLiteral("abc"));
+        dialoog(TCodeVraag::Wijzigen, QStringLiteral("docentcode_wijzigen.png"), QString());
+    }
+    {
+        // A test's sheet as it opens at Einde, the name dialog, and the menu with the pupil.
+        QTemporaryDir tijdelijk;
+        Driver d(tijdelijk.filePath(QStringLiteral("u.sqlite")));
+        auto scherm = [&](const QString& naam) {
+            Driver::processEvents();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(map + QLatin1Char('/') + naam);
+            std::printf("%s/%s\n", qPrintable(map), qPrintable(naam));
+        };
+        d.uitslagen()->Vragen.VraagNaam = [](QWidget*, const TLeerling&, double) {
+            return std::optional(TLeerling { QStringLiteral("Zoë Ünal-de Wit"), QStringLiteral("2b") });
+        };
+        Begin(d, "LijnTestButton", { 15 });
+        for (int i = 0; i < 5; ++i) {
+            BeantwoordItem(d, i % 2 == 0);
+            d.click(QStringLiteral("ContinueButton"));
+            if (d.G().Poging == 2) {
+                BeantwoordItem(d, i == 1);
+                d.click(QStringLiteral("ContinueButton"));
+            }
+        }
+        d.click(QStringLiteral("Eind"));
+        scherm(QStringLiteral("uitslag_blad.png"));
+        d.uitslagen()->Blad()->close();
+        d.click(QStringLiteral("Eind"));
+        TNaamDialoog naam(QStringLiteral("Wie maakt de test?"), d.uitslagen()->Leerling().Naam,
+            d.uitslagen()->Leerling().Klas, d.uitslagen()->Schaal, &d.prog().TessarMain());
+        naam.show();
+        naam.activateWindow();
+        scherm(QStringLiteral("naam_dialoog.png"));
+        naam.close();
+        bewaar(d, "menu_leerling.png");
+    }
+    {
         Driver d;
         TProdScherm1& s = OpenProdDemo(d);
         for (int i = 0; i < 8; ++i)
@@ -139,7 +212,8 @@ int main(int argc, char** argv)
         d.click(QStringLiteral("CheckBox6"));
         bewaar(d, "graphs_selection.png");
         d.click(QStringLiteral("StartButton"));
-        d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(d.prog().GrafScherm().Grafiek.GrafA));
+        d.typeEnter(
+            QStringLiteral("InvoerVeld"), QString::number(d.prog().GrafScherm().Opgave.Grafiek.GrafA));
         bewaar(d, "graphs_practice_kind6.png");
     }
     {
@@ -159,7 +233,7 @@ int main(int argc, char** argv)
             }
         }
         if (d.G().Thema == kRechteLijn) {
-            const TGrafiek g = d.prog().GrafScherm().Grafiek;
+            const TGrafiek g = d.prog().GrafScherm().Opgave.Grafiek;
             for (int poging = 0; poging < 2; ++poging) {
                 d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafA + 1));
                 d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafB));

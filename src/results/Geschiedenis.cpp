@@ -2,7 +2,9 @@
 
 #include "platform/Messages.h"
 #include "results/Csv.h"
+#include "results/Score.h"
 #include "results/Stijl.h"
+#include "results/Tijden.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
 #include "results/VeiligBestand.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
@@ -33,46 +36,66 @@ const QString kAlleOnderwerpen = QStringLiteral("Alle onderwerpen");
 const QStringList kOnderwerpen { QStringLiteral("Rechte Lijnen"), QStringLiteral("Kwadraat en Co"),
     QStringLiteral("Verwante Grafieken") };
 
+// The rows read from the file in one go, and how many such pages are kept.
+constexpr int kBladRijen = 100;
+constexpr size_t kBladen = 20;
 // How often the history looks whether another copy of the program changed the file.
 constexpr int kKijkMs = 1000;
 
-enum Kolom { kNaam, kKlas, kDatum, kOnderwerp, kSoort, kNiveau, kItems, kGoed, kPunten, kAantalKolommen };
+enum Kolom {
+    kNaam,
+    kKlas,
+    kDatum,
+    kOnderwerp,
+    kSoort,
+    kNiveau,
+    kItems,
+    kEerste,
+    kTweede,
+    kFout,
+    kPunten,
+    kCijfer,
+    kAantalKolommen
+};
 
 } // namespace
 
-void TSessieModel::ZetSessies(std::vector<TSessieRij> sessies)
+void TSessieModel::Filter(const TSessieFilter& filter)
 {
     beginResetModel();
-    alle_ = std::move(sessies);
-    zoek_.resize(alle_.size());
-    for (size_t i = 0; i < alle_.size(); ++i)
-        zoek_[i] = ZoekVorm(NaamOfGeen(alle_[i].Naam));
-    zichtbaar_.resize(alle_.size());
-    for (size_t i = 0; i < alle_.size(); ++i)
-        zichtbaar_[i] = i;
+    bladen_.clear();
+    lijst_.Filter(filter);
     endResetModel();
 }
 
-void TSessieModel::Filter(const QString& naam, const QString& onderwerp)
+const TSessieRij* TSessieModel::rij(int r) const
 {
-    beginResetModel();
-    zichtbaar_.clear();
-    const QString deel = ZoekVorm(naam);
-    for (size_t i = 0; i < alle_.size(); ++i) {
-        const TSessieRij& s = alle_[i];
-        if (!deel.isEmpty() && !zoek_[i].contains(deel))
-            continue;
-        if (!onderwerp.isEmpty() && s.Onderwerp != onderwerp)
-            continue;
-        zichtbaar_.push_back(i);
+    if (r < 0 || r >= lijst_.Aantal())
+        return nullptr;
+    const int blad = r / kBladRijen;
+    auto gevonden
+        = std::find_if(bladen_.begin(), bladen_.end(), [&](const auto& b) { return b.first == blad; });
+    if (gevonden == bladen_.end()) {
+        if (bladen_.size() >= kBladen)
+            bladen_.erase(bladen_.begin());
+        bladen_.emplace_back(blad, lijst_.Lees(blad * kBladRijen, kBladRijen));
+        gevonden = bladen_.end() - 1;
+    } else if (gevonden != bladen_.end() - 1) {
+        std::rotate(gevonden, gevonden + 1, bladen_.end());
+        gevonden = bladen_.end() - 1;
     }
-    endResetModel();
+    const size_t plek = size_t(r - blad * kBladRijen);
+    // The file may have lost rows since it was counted; the next reading shows that.
+    return plek < gevonden->second.size() ? &gevonden->second[plek] : nullptr;
 }
 
-int TSessieModel::rowCount(const QModelIndex& ouder) const
+TSessieRij TSessieModel::Rij(int r) const
 {
-    return ouder.isValid() ? 0 : int(zichtbaar_.size());
+    const TSessieRij* s = rij(r);
+    return s ? *s : TSessieRij {};
 }
+
+int TSessieModel::rowCount(const QModelIndex& ouder) const { return ouder.isValid() ? 0 : lijst_.Aantal(); }
 
 int TSessieModel::columnCount(const QModelIndex& ouder) const
 {
@@ -81,9 +104,12 @@ int TSessieModel::columnCount(const QModelIndex& ouder) const
 
 QVariant TSessieModel::data(const QModelIndex& index, int rol) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!index.isValid())
         return {};
-    const TSessieRij& s = Rij(index.row());
+    const TSessieRij* gelezen = rij(index.row());
+    if (!gelezen)
+        return {};
+    const TSessieRij& s = *gelezen;
     if (rol == Qt::TextAlignmentRole && index.column() >= kItems)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     if (rol == Qt::ToolTipRole && index.column() == kNaam)
@@ -98,7 +124,7 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     case kKlas:
         return s.Klas.simplified();
     case kDatum:
-        return s.Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+        return DatumTekst(s.Begin) + QLatin1Char(' ') + TijdTekst(s.Begin);
     case kOnderwerp:
         return s.Onderwerp;
     case kSoort:
@@ -108,10 +134,16 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
         return s.NiveauNaam;
     case kItems:
         return s.Items;
-    case kGoed:
-        return s.Goed;
+    case kEerste:
+        return s.Eerste;
+    case kTweede:
+        return s.Tweede();
+    case kFout:
+        return s.Fout();
     case kPunten:
-        return s.Punten;
+        return QStringLiteral("%1 van %2").arg(s.Punten).arg(s.Maximum);
+    case kCijfer:
+        return CijferTekst(s);
     default:
         return {};
     }
@@ -119,16 +151,24 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
 
 QVariant TSessieModel::headerData(int sectie, Qt::Orientation richting, int rol) const
 {
-    if (richting != Qt::Horizontal || rol != Qt::DisplayRole)
+    if (richting != Qt::Horizontal || (rol != Qt::DisplayRole && rol != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(sectie, richting, rol);
     static const QStringList koppen { QStringLiteral("Naam"), QStringLiteral("Klas"), QStringLiteral("Datum"),
         QStringLiteral("Onderwerp"), QStringLiteral("Soort"), QStringLiteral("Niveau"),
-        QStringLiteral("Items"), QStringLiteral("Goed"), QStringLiteral("Punten") };
-    return sectie >= 0 && sectie < koppen.size() ? QVariant(koppen.at(sectie)) : QVariant();
+        QStringLiteral("Items"), QStringLiteral("Goed 1e"), QStringLiteral("Goed 2e"), QStringLiteral("Fout"),
+        QStringLiteral("Punten"), QStringLiteral("Cijfer") };
+    static const QStringList uitleg { {}, {}, {}, {}, {}, {}, QStringLiteral("Gemaakte items"),
+        QStringLiteral("Goed bij de eerste poging"), QStringLiteral("Goed bij de tweede poging"),
+        QStringLiteral("Ook bij de tweede poging fout"), QStringLiteral("Punten van het maximum"),
+        QStringLiteral("Cijfer van de test: 1 + 9 x punten / maximum") };
+    const QStringList& lijst = rol == Qt::DisplayRole ? koppen : uitleg;
+    return sectie >= 0 && sectie < lijst.size() && !lijst.at(sectie).isEmpty() ? QVariant(lijst.at(sectie))
+                                                                               : QVariant();
 }
 
 TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* ouder)
     : QDialog(ouder)
+    , Model(uitslagen.Opslag())
     , uitslagen_(uitslagen)
 {
     setObjectName(QStringLiteral("Geschiedenis"));
@@ -153,6 +193,13 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     filters->addSpacing(int(10 * schaal));
     filters->addWidget(onderwerpLabel);
     filters->addWidget(OnderwerpFilter);
+    auto* klasLabel = new QLabel(QStringLiteral("&Klas:"), this);
+    KlasFilter = new QComboBox(this);
+    KlasFilter->setObjectName(QStringLiteral("KlasFilter"));
+    klasLabel->setBuddy(KlasFilter);
+    filters->addSpacing(int(10 * schaal));
+    filters->addWidget(klasLabel);
+    filters->addWidget(KlasFilter);
     lay->addLayout(filters);
 
     Tabel = new QTableView(this);
@@ -179,20 +226,24 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     CsvButton = Knop(this, QStringLiteral("CsvButton"), QStringLiteral("&Exporteren (CSV)"), schaal);
     VerwijderButton = Knop(this, QStringLiteral("VerwijderButton"), QStringLiteral("&Verwijderen"), schaal);
     SluitButton = Knop(this, QStringLiteral("SluitButton"), QStringLiteral("&Sluiten"), schaal);
+    CodeButton = Knop(this, QStringLiteral("CodeButton"), QStringLiteral("Docentcode &wijzigen"), schaal);
     knoppen->addWidget(OpenButton);
     knoppen->addWidget(CsvButton);
     knoppen->addWidget(VerwijderButton);
     knoppen->addStretch();
+    knoppen->addWidget(CodeButton);
     knoppen->addWidget(SluitButton);
     lay->addLayout(knoppen);
 
     connect(NaamFilter, &QLineEdit::textChanged, this, &TGeschiedenis::filter);
     connect(OnderwerpFilter, &QComboBox::currentIndexChanged, this, &TGeschiedenis::filter);
+    connect(KlasFilter, &QComboBox::currentIndexChanged, this, &TGeschiedenis::filter);
     connect(Tabel, &QTableView::doubleClicked, this, &TGeschiedenis::OpenGekozen);
     connect(OpenButton, &QPushButton::clicked, this, &TGeschiedenis::OpenGekozen);
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CodeButton, &QPushButton::clicked, this, [this] { uitslagen_.WijzigDocentcode(this); });
     kijker_ = new QTimer(this);
     kijker_->setInterval(kKijkMs);
     connect(kijker_, &QTimer::timeout, this, &TGeschiedenis::Vernieuw);
@@ -218,22 +269,43 @@ bool TGeschiedenis::eventFilter(QObject* object, QEvent* e)
 
 void TGeschiedenis::Laad()
 {
-    TUitslagOpslag& opslag = uitslagen_.Opslag();
+    // The chosen sessions stay chosen, and the first of them in view, where the file's changes
+    // leave them in the list; a large choice (all rows, say) keeps its rows.
+    constexpr int kVolgKeuze = 50;
+    const QModelIndexList rijen = Tabel->selectionModel()->selectedRows();
     std::vector<qint64> gekozen;
-    for (const TSessieRij& s : Gekozen())
-        gekozen.push_back(s.Id);
-    versie_ = opslag.DataVersie();
-    Model.ZetSessies(opslag.Sessies());
-    filter();
-    kies(gekozen);
+    if (rijen.size() <= kVolgKeuze)
+        for (const QModelIndex& i : rijen)
+            gekozen.push_back(Model.Rij(i.row()).Id);
+    const QItemSelection oud = Tabel->selectionModel()->selection();
+    versie_ = uitslagen_.Opslag().DataVersie();
+    vulKlassen();
+    const QSignalBlocker stil(KlasFilter);
+    Model.Filter(huidigFilter());
+    QItemSelection keuze;
+    if (rijen.size() > kVolgKeuze) {
+        keuze = oud;
+    } else {
+        for (const qint64 id : gekozen)
+            if (const std::optional<int> r = Model.Lijst().Plaats(id))
+                keuze.select(Model.index(*r, 0), Model.index(*r, kAantalKolommen - 1));
+    }
+    if (!keuze.isEmpty()) {
+        Tabel->selectionModel()->select(keuze, QItemSelectionModel::ClearAndSelect);
+        Tabel->selectionModel()->setCurrentIndex(keuze.first().topLeft(), QItemSelectionModel::NoUpdate);
+        Tabel->scrollTo(keuze.first().topLeft());
+    } else if (Model.rowCount() > 0) {
+        Tabel->selectRow(0);
+    }
+    MaatKolommen();
     // Never a partial history without a word.
+    TUitslagOpslag& opslag = uitslagen_.Opslag();
     if (!opslag.Volledig())
         showMessage(this, MessageKind::Warning,
             QStringLiteral(
                 "De geschiedenis is niet volledig: niet alle uitslagen konden worden gelezen (%1).")
                 .arg(opslag.LaatsteFout().Omschrijving()),
-            opslag.Melding().Uitleg.isEmpty() ? opslag.LaatsteFout().Detail(opslag.Pad())
-                                              : opslag.Melding().Uitleg);
+            opslag.LaatsteFout().Detail(opslag.Pad()));
 }
 
 void TGeschiedenis::Vernieuw()
@@ -242,32 +314,35 @@ void TGeschiedenis::Vernieuw()
         Laad();
 }
 
-void TGeschiedenis::filter()
+void TGeschiedenis::vulKlassen()
 {
-    const QString onderwerp
-        = OnderwerpFilter->currentIndex() > 0 ? OnderwerpFilter->currentText() : QString();
-    Model.Filter(NaamFilter->text(), onderwerp);
-    if (Model.rowCount() > 0 && !Tabel->selectionModel()->hasSelection())
-        Tabel->selectRow(0);
-    MaatKolommen();
+    const QSignalBlocker stil(KlasFilter);
+    const QVariant gekozen = KlasFilter->currentData();
+    KlasFilter->clear();
+    KlasFilter->addItem(QStringLiteral("Alle klassen"));
+    for (const QString& k : Model.Lijst().Klassen())
+        KlasFilter->addItem(k.isEmpty() ? QStringLiteral("(geen klas)") : k, k);
+    const int plek = gekozen.isValid() ? KlasFilter->findData(gekozen) : 0;
+    KlasFilter->setCurrentIndex(std::max(0, plek));
 }
 
-void TGeschiedenis::kies(const std::vector<qint64>& ids)
+TSessieFilter TGeschiedenis::huidigFilter() const
 {
-    if (ids.empty())
-        return;
-    QItemSelection keuze;
-    int eerste = -1;
-    for (int r = 0; r < Model.rowCount(); ++r)
-        if (std::find(ids.begin(), ids.end(), Model.Rij(r).Id) != ids.end()) {
-            keuze.select(Model.index(r, 0), Model.index(r, kAantalKolommen - 1));
-            if (eerste < 0)
-                eerste = r;
-        }
-    if (eerste < 0)
-        return;
-    Tabel->selectionModel()->select(keuze, QItemSelectionModel::ClearAndSelect);
-    Tabel->selectionModel()->setCurrentIndex(Model.index(eerste, 0), QItemSelectionModel::NoUpdate);
+    TSessieFilter f;
+    f.Naam = NaamFilter->text();
+    if (OnderwerpFilter->currentIndex() > 0)
+        f.Onderwerp = OnderwerpFilter->currentText();
+    if (KlasFilter->currentIndex() > 0)
+        f.Klas = KlasFilter->currentData().toString();
+    return f;
+}
+
+void TGeschiedenis::filter()
+{
+    Model.Filter(huidigFilter());
+    if (Model.rowCount() > 0)
+        Tabel->selectRow(0);
+    MaatKolommen();
 }
 
 void TGeschiedenis::MaatKolommen()
@@ -317,12 +392,21 @@ void TGeschiedenis::MaatKolommen()
 
 std::vector<TSessieRij> TGeschiedenis::Gekozen() const
 {
-    QModelIndexList rijen = Tabel->selectionModel()->selectedRows();
-    std::sort(rijen.begin(), rijen.end(),
-        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    // Each run of chosen rows read in one go, in table order.
+    std::vector<std::pair<int, int>> stukken;
+    for (const QItemSelectionRange& r : Tabel->selectionModel()->selection())
+        stukken.emplace_back(r.top(), r.bottom());
+    std::sort(stukken.begin(), stukken.end());
     std::vector<TSessieRij> uit;
-    for (const QModelIndex& i : rijen)
-        uit.push_back(Model.Rij(i.row()));
+    int tot = 0;
+    for (auto [van, laatste] : stukken) {
+        van = std::max(van, tot);
+        if (laatste < van)
+            continue;
+        std::vector<TSessieRij> deel = Model.Rijen(van, laatste - van + 1);
+        uit.insert(uit.end(), std::make_move_iterator(deel.begin()), std::make_move_iterator(deel.end()));
+        tot = laatste + 1;
+    }
     return uit;
 }
 

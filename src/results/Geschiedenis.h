@@ -1,5 +1,6 @@
 #pragma once
 
+#include "results/SessieLijst.h"
 #include "results/UitslagOpslag.h"
 
 #include <QAbstractTableModel>
@@ -17,17 +18,23 @@ namespace tessar {
 
 class TUitslagen;
 
-// The kept sessions as a table, filtered by a part of the name (blind to case and accents) and
-// by topic.
+// The kept sessions as a table, read from the file as its rows are shown (a few pages kept),
+// so that a history of any length opens at once.
 class TSessieModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit TSessieModel(TUitslagOpslag& opslag)
+        : lijst_(opslag)
+    {
+    }
 
-    void ZetSessies(std::vector<TSessieRij> sessies);
-    void Filter(const QString& naam, const QString& onderwerp);
-    const TSessieRij& Rij(int rij) const { return alle_[zichtbaar_[size_t(rij)]]; }
+    // Shows the sessions that meet `filter`, read afresh from the file.
+    void Filter(const TSessieFilter& filter);
+    const TSessieLijst& Lijst() const { return lijst_; }
+    TSessieRij Rij(int rij) const;
+    // The rows from `vanaf` on, read in one go.
+    std::vector<TSessieRij> Rijen(int vanaf, int aantal) const { return lijst_.Lees(vanaf, aantal); }
 
     int rowCount(const QModelIndex& ouder = {}) const override;
     int columnCount(const QModelIndex& ouder = {}) const override;
@@ -35,9 +42,11 @@ public:
     QVariant headerData(int sectie, Qt::Orientation richting, int rol) const override;
 
 private:
-    std::vector<TSessieRij> alle_;
-    std::vector<QString> zoek_; // the names as the filter compares them
-    std::vector<size_t> zichtbaar_;
+    const TSessieRij* rij(int rij) const;
+
+    TSessieLijst lijst_;
+    // The pages read so far, the most recently used last.
+    mutable std::vector<std::pair<int, std::vector<TSessieRij>>> bladen_;
 };
 
 // The history: past sessions newest first; open one as its sheet, export the chosen rows as
@@ -52,10 +61,12 @@ public:
 
     QLineEdit* NaamFilter = nullptr;
     QComboBox* OnderwerpFilter = nullptr;
+    QComboBox* KlasFilter = nullptr;
     QTableView* Tabel = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* CsvButton = nullptr;
     QPushButton* VerwijderButton = nullptr;
+    QPushButton* CodeButton = nullptr;
     QPushButton* SluitButton = nullptr;
     TSessieModel Model;
 
@@ -77,7 +88,8 @@ protected:
 
 private:
     void filter();
-    void kies(const std::vector<qint64>& ids);
+    TSessieFilter huidigFilter() const;
+    void vulKlassen();
 
     TUitslagen& uitslagen_;
     QTimer* kijker_ = nullptr;

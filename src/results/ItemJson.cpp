@@ -74,7 +74,9 @@ QByteArray WachtRegel(const TWachtItem& w)
         { QStringLiteral("themanaam"), i.ThemaNaam },
         { QStringLiteral("opgave"), QString::fromUtf8(OpgaveJson(i.Opgave)) },
         { QStringLiteral("png"), QString::fromLatin1(w.Png.toBase64()) }, { QStringLiteral("goed"), i.Goed },
-        { QStringLiteral("punten"), i.Punten }, { QStringLiteral("duur"), i.DuurMs },
+        { QStringLiteral("punten"), i.Punten }, { QStringLiteral("maximum"), i.MaxPunten },
+        { QStringLiteral("vraag"), i.Vraag.join(QLatin1Char('\n')) },
+        { QStringLiteral("antwoord"), i.Antwoord }, { QStringLiteral("duur"), i.DuurMs },
         { QStringLiteral("geboekt"), Tijd(i.Geboekt) }, { QStringLiteral("pogingen"), pogingen } };
     return QJsonDocument(QJsonObject { { QStringLiteral("sessie"), sessie },
                              { QStringLiteral("id"), w.SessieId }, { QStringLiteral("item"), item } })
@@ -106,6 +108,10 @@ std::optional<TWachtItem> LeesWachtRegel(const QByteArray& regel)
     w.Png = QByteArray::fromBase64(i.value(QStringLiteral("png")).toString().toLatin1());
     w.Item.Goed = i.value(QStringLiteral("goed")).toBool();
     w.Item.Punten = i.value(QStringLiteral("punten")).toInt();
+    w.Item.MaxPunten = i.value(QStringLiteral("maximum")).toInt();
+    if (const QString vraag = i.value(QStringLiteral("vraag")).toString(); !vraag.isEmpty())
+        w.Item.Vraag = vraag.split(QLatin1Char('\n'));
+    w.Item.Antwoord = i.value(QStringLiteral("antwoord")).toString();
     w.Item.DuurMs = i.value(QStringLiteral("duur")).toInteger();
     w.Item.Geboekt = LeesTijd(i.value(QStringLiteral("geboekt")));
     for (const QJsonValue& v : i.value(QStringLiteral("pogingen")).toArray()) {

@@ -58,6 +58,12 @@ TOpslagFout TOpslagFout::Van(const QSqlError& fout)
     return f;
 }
 
+TOpslagFout TOpslagFout::Van(int code, const QString& tekst)
+{
+    return { code != 0 ? SoortVanCode(code) : TFoutSoort::Anders,
+        code != 0 ? QStringLiteral("%1 (SQLite %2)").arg(tekst.trimmed()).arg(code) : tekst.trimmed() };
+}
+
 bool TOpslagFout::Tijdelijk() const
 {
     return Soort == TFoutSoort::Bezet || Soort == TFoutSoort::Vol || Soort == TFoutSoort::Schijf;

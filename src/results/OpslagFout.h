@@ -26,6 +26,8 @@ struct TOpslagFout {
     QString Technisch;
 
     static TOpslagFout Van(const QSqlError& fout);
+    // From SQLite's result code and message.
+    static TOpslagFout Van(int code, const QString& tekst);
     // The problem passes by itself (a lock, a full disk, an I/O error): the items stay in
     // memory and are written later; the file stays where it is.
     bool Tijdelijk() const;

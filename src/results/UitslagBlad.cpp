@@ -2,10 +2,12 @@
 
 #include "canvas/Kleuren.h"
 #include "platform/Messages.h"
+#include "results/Score.h"
 #include "results/Stijl.h"
 #include "results/Uitslagen.h"
 #include "results/VeiligBestand.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -31,6 +34,10 @@ namespace {
 constexpr int kFiguurBreedte = 230;
 // Print resolution a figure is enlarged for, at most.
 constexpr int kFiguurDpi = 360;
+// The unit of the document's layout: 1/96 inch.
+constexpr qreal kDocumentDpi = 96.0;
+// The sheet's margin on paper: 2 cm on every side.
+const QMarginsF kBladMarge(20, 20, 20, 20);
 
 QString Html(const QString& s) { return s.toHtmlEscaped(); }
 
@@ -57,15 +64,6 @@ QString ModusTekst(TSessieModus m)
 QString NaamOfGeen(const QString& naam)
 {
     return naam.trimmed().isEmpty() ? QStringLiteral("(geen naam)") : naam;
-}
-
-QString TotaalTekst(int items, int goed, int punten)
-{
-    return QStringLiteral("%1 van %2 goed, %3 %4")
-        .arg(goed)
-        .arg(items)
-        .arg(punten)
-        .arg(punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"));
 }
 
 QString InvoerTekst(const TInvoerVerslag& invoer)
@@ -156,8 +154,13 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
         s.Onderwerp + QStringLiteral(" (") + ModusTekst(s.Modus) + QLatin1Char(')'));
     rij(QStringLiteral("Niveau:"), s.NiveauNaam.isEmpty() ? QString::number(s.Niveau) : s.NiveauNaam);
     html += QStringLiteral("</table>");
-    html += QStringLiteral("<p style='font-size: large'><b>%1</b></p><hr/>")
-                .arg(Html(TotaalTekst(s.Items, s.Goed, s.Punten)));
+    html += QStringLiteral("<p style='font-size: large'><b>%1</b>")
+                .arg(Html(PuntenTekst(s.Punten, s.Maximum)));
+    if (const QString cijfer = CijferTekst(s); !cijfer.isEmpty())
+        html += QStringLiteral(" &nbsp; Cijfer: <b>%1</b>").arg(cijfer);
+    html += QStringLiteral("</p><p>%1 %2: %3</p><hr/>")
+                .arg(s.Items)
+                .arg(s.Items == 1 ? QStringLiteral("item") : QStringLiteral("items"), Html(PogingenTekst(s)));
 
     int n = 0;
     for (const TItemVerslag& item : u.Items) {
@@ -167,7 +170,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
                     .arg(item.Volgnummer)
                     .arg(item.Thema)
                     .arg(Html(item.ThemaNaam));
-        html += OpgaveRegels(item.Opgave)
+        // The question as the item tells it; items kept before it did are rebuilt from the board.
+        html += (item.Vraag.isEmpty() ? OpgaveRegels(item.Opgave) : item.Vraag)
                     .join(QLatin1Char('\n'))
                     .toHtmlEscaped()
                     .replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
@@ -181,10 +185,12 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
                         .arg(Html(invoer.join(QStringLiteral(";  "))))
                         .arg(p.Goed ? QStringLiteral("goed") : QStringLiteral("fout"), Seconden(p.DuurMs));
         }
-        html += QStringLiteral("<p><b>%1, %2 %3</b></p>")
-                    .arg(item.Goed ? QStringLiteral("Goed") : QStringLiteral("Fout"))
-                    .arg(item.Punten)
-                    .arg(item.Punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"));
+        const QString oordeel = !item.Goed ? QStringLiteral("Fout")
+            : item.GoedBijEerste()         ? QStringLiteral("Goed bij de eerste poging")
+                                           : QStringLiteral("Goed bij de tweede poging");
+        html += QStringLiteral("<p><b>%1, %2</b></p>").arg(oordeel, PuntenTekst(item.Punten, item.MaxPunten));
+        if (!item.Antwoord.isEmpty())
+            html += QStringLiteral("<p>Het juiste antwoord: %1</p>").arg(Html(item.Antwoord));
         html += QStringLiteral("</td>");
         if (!item.Figuur.isNull()) {
             const QString naam = QStringLiteral("figuur://%1").arg(n);
@@ -213,7 +219,33 @@ void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag)
     const int factor = std::max(1, int(std::ceil(nodig / std::max(1, breedte))));
     QTextDocument doc;
     VulBlad(doc, uitslag, BladLetter(), factor);
+    // Laid out in pages of the device's printable area (in the document's units of 1/96 inch),
+    // so that the document is printed exactly as laid out here.
+    QTextFrameFormat rand = doc.rootFrame()->frameFormat();
+    rand.setMargin(0);
+    doc.rootFrame()->setFrameFormat(rand);
+    doc.setPageSize(QSizeF(apparaat.width() * kDocumentDpi / apparaat.logicalDpiX(),
+        apparaat.height() * kDocumentDpi / apparaat.logicalDpiY()));
+    HoudItemsHeel(doc);
     doc.print(&apparaat);
+}
+
+void HoudItemsHeel(QTextDocument& doc)
+{
+    // Every item is a table of its own: one that would run over the end of a page starts on the
+    // next one, unless it is taller than a page anyway.
+    const qreal pagina = doc.pageSize().height();
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* deel : doc.rootFrame()->childFrames()) {
+        const QRectF r = layout->frameBoundingRect(deel);
+        if (r.height() >= pagina)
+            continue;
+        if (int(r.top() / pagina) != int((r.bottom() - 1) / pagina)) {
+            QTextFrameFormat f = deel->frameFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            deel->setFrameFormat(f);
+        }
+    }
 }
 
 bool SchrijfPdf(QIODevice& apparaat, const TSessieUitslag& uitslag)
@@ -221,8 +253,7 @@ bool SchrijfPdf(QIODevice& apparaat, const TSessieUitslag& uitslag)
     QPdfWriter pdf(&apparaat);
     if (!pdf.setPageSize(QPageSize(QPageSize::A4)))
         return false;
-    // The document keeps its own margin of 2 cm on every side.
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    pdf.setPageMargins(kBladMarge, QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("Uitslag %1").arg(NaamOfGeen(uitslag.Sessie.Naam)));
     pdf.setCreator(QStringLiteral("Tessar Algebra"));
     DrukBlad(pdf, uitslag);
@@ -316,6 +347,7 @@ void TUitslagBlad::Afdrukken()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(kBladMarge, QPageLayout::Millimeter);
     printer.setDocName(QStringLiteral("Uitslag %1").arg(NaamOfGeen(uitslag_.Sessie.Naam)));
     if (!uitslagen_.Vragen.KiesPrinter(this, printer))
         return;

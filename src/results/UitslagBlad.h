@@ -18,8 +18,6 @@ class TUitslagen;
 
 // "(geen naam)" for a session kept without a name.
 QString NaamOfGeen(const QString& naam);
-// The totals in words: "7 van 10 goed, 23 punten".
-QString TotaalTekst(int items, int goed, int punten);
 // The mode as the sheet, the history and the export write it: "Test" or "Oefenen".
 QString ModusTekst(TSessieModus modus);
 // One typed input as the pupil meant it: the prompt and the text, a chosen sign taking the place
@@ -31,6 +29,9 @@ QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave);
 // so that they stay sharp at a printer's resolution.
 // `letter` is the text's font (the screens' size on screen, a print size on paper).
 void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, const QFont& letter, int figuurFactor = 1);
+// Moves an item that a page break would split to the top of the next page (the document laid
+// out in pages).
+void HoudItemsHeel(QTextDocument& doc);
 // Lays the sheet out on the pages of a PDF writer or a printer.
 void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag);
 // Writes the sheet as an A4 PDF into `apparaat`, or whole into the file `pad` (nothing there

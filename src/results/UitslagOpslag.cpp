@@ -2,6 +2,8 @@
 
 #include "results/DataMap.h"
 #include "results/ItemJson.h"
+#include "results/SnelleQuery.h"
+#include "results/Tijden.h"
 #include "results/WachtBestand.h"
 
 #include <QBuffer>
@@ -18,6 +20,7 @@
 #include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 
@@ -74,6 +77,44 @@ const std::vector<std::vector<const char*>>& Migraties()
             " duur_ms INTEGER NOT NULL,"
             " PRIMARY KEY (item_id, nummer))",
         },
+        {
+            "CREATE TABLE instelling (naam TEXT PRIMARY KEY, waarde TEXT NOT NULL)",
+        },
+        {
+            // Every session carries an id of its own across computers, so that a results file
+            // read in twice adds nothing; a row made without one gets one.
+            "ALTER TABLE sessie ADD COLUMN uid TEXT",
+            "UPDATE sessie SET uid = lower(hex(randomblob(16)))",
+            "CREATE UNIQUE INDEX sessie_uid ON sessie (uid)",
+            "CREATE TRIGGER sessie_uid_nieuw AFTER INSERT ON sessie WHEN NEW.uid IS NULL BEGIN"
+            " UPDATE sessie SET uid = lower(hex(randomblob(16))) WHERE id = NEW.id; END",
+            // The name as the history's filter compares it (ZoekVorm), filled in by the
+            // program before it filters; a changed name is filled in again.
+            "ALTER TABLE sessie ADD COLUMN zoeknaam TEXT",
+            "CREATE INDEX sessie_zonder_zoeknaam ON sessie (id) WHERE zoeknaam IS NULL",
+            "CREATE TRIGGER sessie_naam_gewijzigd AFTER UPDATE OF naam ON sessie BEGIN"
+            " UPDATE sessie SET zoeknaam = NULL WHERE id = NEW.id; END",
+            // The history's list of classes and the overview of a class.
+            "CREATE INDEX sessie_klas ON sessie (klas, onderwerp, begin)",
+        },
+        {
+            // Items right at the first attempt, and the points out of their maximum.
+            "ALTER TABLE sessie ADD COLUMN eerste INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE sessie ADD COLUMN maximum INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE item ADD COLUMN maximum INTEGER NOT NULL DEFAULT 0",
+            // Kept items: a right first attempt gives 2 points per level.
+            "UPDATE item SET maximum = 2 * (SELECT niveau FROM sessie WHERE sessie.id = item.sessie_id)",
+            "UPDATE sessie SET maximum = (SELECT coalesce(sum(maximum), 0) FROM item"
+            " WHERE item.sessie_id = sessie.id),"
+            " eerste = (SELECT count(*) FROM item WHERE item.sessie_id = sessie.id AND item.goed = 1"
+            " AND NOT EXISTS (SELECT 1 FROM poging WHERE poging.item_id = item.id AND poging.nummer = 2))",
+        },
+        {
+            // The question as the item tells it (lines) and its right answer; empty for the
+            // items kept before, whose question is rebuilt from the board's texts.
+            "ALTER TABLE item ADD COLUMN vraag TEXT NOT NULL DEFAULT ''",
+            "ALTER TABLE item ADD COLUMN antwoord TEXT NOT NULL DEFAULT ''",
+        },
     };
     return stappen;
 }
@@ -98,11 +139,8 @@ QString Tijd(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs);
 
 QDateTime LeesTijd(const QVariant& v)
 {
-    if (v.isNull())
-        return {};
-    // Kept in UTC: the conversion to local time (a look at the time zone each time) is left
-    // to the few rows that are shown.
-    return QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    // Kept in UTC: the conversion to local time is left to the rows that are shown.
+    return v.isNull() ? QDateTime() : LeesUtc(v.toString());
 }
 
 QString Modus(TSessieModus m)
@@ -110,11 +148,11 @@ QString Modus(TSessieModus m)
     return m == TSessieModus::Test ? QStringLiteral("test") : QStringLiteral("oefenen");
 }
 
-const QString kSessieKolommen = QStringLiteral(
-    "id, naam, klas, begin, einde, onderwerp, modus, niveau, niveau_naam, items, goed, punten");
+const QString kSessieKolommen = QStringLiteral("id, naam, klas, begin, einde, onderwerp, modus, niveau,"
+                                               " niveau_naam, items, goed, punten, eerste, maximum");
 
-// A session row from a query over kSessieKolommen.
-TSessieRij LeesRij(const QSqlQuery& q)
+// A session row from a query over kSessieKolommen (a QSqlQuery or a TSnelleQuery).
+template <class Query> TSessieRij LeesRij(const Query& q)
 {
     TSessieRij r;
     r.Id = q.value(0).toLongLong();
@@ -129,6 +167,8 @@ TSessieRij LeesRij(const QSqlQuery& q)
     r.Items = q.value(9).toInt();
     r.Goed = q.value(10).toInt();
     r.Punten = q.value(11).toInt();
+    r.Eerste = q.value(12).toInt();
+    r.Maximum = q.value(13).toInt();
     return r;
 }
 
@@ -513,12 +553,12 @@ bool TUitslagOpslag::schrijfItem(QSqlQuery& q, qint64& id, const TSessieRij& s, 
             return false;
         id = q.lastInsertId().toLongLong();
         // Marked running before the row is visible to any other copy.
-        if (merk)
-            merken_.Neem(id);
+        merken_.Neem(id);
     }
     q.prepare(
         QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
-                       " punten, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       " punten, maximum, duur_ms, geboekt, vraag, antwoord) VALUES (?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(id);
     q.addBindValue(item.Volgnummer);
     q.addBindValue(item.Thema);
@@ -527,8 +567,11 @@ bool TUitslagOpslag::schrijfItem(QSqlQuery& q, qint64& id, const TSessieRij& s, 
     q.addBindValue(figuur.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(figuur));
     q.addBindValue(item.Goed ? 1 : 0);
     q.addBindValue(item.Punten);
+    q.addBindValue(item.MaxPunten);
     q.addBindValue(item.DuurMs);
     q.addBindValue(Tijd(item.Geboekt));
+    q.addBindValue(NietNull(item.Vraag.join(QLatin1Char('\n'))));
+    q.addBindValue(NietNull(item.Antwoord));
     if (!q.exec())
         return false;
     const qint64 itemId = q.lastInsertId().toLongLong();
@@ -543,10 +586,12 @@ bool TUitslagOpslag::schrijfItem(QSqlQuery& q, qint64& id, const TSessieRij& s, 
         if (!q.exec())
             return false;
     }
-    q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, punten = punten + ?"
-                             " WHERE id = ?"));
+    q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, eerste = eerste + ?,"
+                             " punten = punten + ?, maximum = maximum + ? WHERE id = ?"));
     q.addBindValue(item.Goed ? 1 : 0);
+    q.addBindValue(item.GoedBijEerste() ? 1 : 0);
     q.addBindValue(item.Punten);
+    q.addBindValue(item.MaxPunten);
     q.addBindValue(id);
     return q.exec();
 }
@@ -669,6 +714,53 @@ bool TUitslagOpslag::Verwijder(qint64 sessieId)
     return gelukt;
 }
 
+std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen()
+{
+    if (!schrijfbaar())
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
+        fout(q);
+        naFout();
+        return std::nullopt;
+    }
+    std::map<QString, QString> uit;
+    while (q.next())
+        uit[q.value(0).toString()] = q.value(1).toString();
+    if (q.lastError().isValid()) {
+        fout(q);
+        naFout();
+        return std::nullopt;
+    }
+    return uit;
+}
+
+bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
+{
+    if (!schrijfbaar())
+        return false;
+    const bool gelukt = transactie([&](QSqlQuery& q) {
+        for (const auto& [naam, waarde] : waarden) {
+            if (waarde) {
+                q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
+                                         " ON CONFLICT (naam) DO UPDATE SET waarde = excluded.waarde"));
+                q.addBindValue(naam);
+                q.addBindValue(NietNull(*waarde));
+            } else {
+                q.prepare(QStringLiteral("DELETE FROM instelling WHERE naam = ?"));
+                q.addBindValue(naam);
+            }
+            if (!q.exec())
+                return false;
+        }
+        return true;
+    });
+    if (!gelukt)
+        naFout();
+    return gelukt;
+}
+
 std::vector<TSessieRij> TUitslagOpslag::Sessies()
 {
     std::vector<TSessieRij> rijen;
@@ -693,6 +785,47 @@ std::vector<TSessieRij> TUitslagOpslag::Sessies()
     return rijen;
 }
 
+std::vector<TSessieRij> TUitslagOpslag::Sessies(
+    const QString& waar, const QVariantList& waarden, int vanaf, int aantal) const
+{
+    std::vector<TSessieRij> rijen;
+    if (!Open() || aantal <= 0)
+        return rijen;
+    QVariantList alle = waarden;
+    alle << aantal << std::max(0, vanaf);
+    TSnelleQuery q(QSqlDatabase::database(verbinding_, false),
+        QStringLiteral("SELECT %1 FROM sessie%2 ORDER BY begin DESC, id DESC LIMIT ? OFFSET ?")
+            .arg(kSessieKolommen, waar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + waar),
+        alle);
+    while (q.next()) {
+        rijen.push_back(LeesRij(q));
+        if (!rijen.back().Einde.isValid())
+            rijen.back().Bezig = merken_.Bezig(rijen.back().Id);
+    }
+    // Never a part of the sessions without a word: the history asks Volledig().
+    volledig_ = q.Gelukt();
+    if (!volledig_)
+        fout_ = TOpslagFout::Van(q.Code(), q.Fout());
+    return rijen;
+}
+
+int TUitslagOpslag::TelSessies(const QString& waar, const QVariantList& waarden) const
+{
+    if (!Open())
+        return 0;
+    QSqlQuery q(QSqlDatabase::database(verbinding_, false));
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM sessie%1")
+                  .arg(waar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + waar));
+    for (const QVariant& w : waarden)
+        q.addBindValue(w);
+    if (!q.exec() || !q.next()) {
+        fout(q);
+        volledig_ = false;
+        return 0;
+    }
+    return q.value(0).toInt();
+}
+
 std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId)
 {
     if (!schrijfbaar())
@@ -712,9 +845,9 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId)
             u.Sessie.Bezig = merken_.Bezig(sessieId);
     }
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
-                       " geboekt FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
+    q.prepare(QStringLiteral(
+        "SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
+        " geboekt, maximum, vraag, antwoord FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
     q.addBindValue(sessieId);
     if (!q.exec()) {
         fout(q);
@@ -739,6 +872,11 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId)
         item.PuntenTotaal = totaal;
         item.DuurMs = q.value(8).toLongLong();
         item.Geboekt = LeesTijd(q.value(9));
+        item.MaxPunten = q.value(10).toInt();
+        const QString vraag = q.value(11).toString();
+        if (!vraag.isEmpty())
+            item.Vraag = vraag.split(QLatin1Char('\n'));
+        item.Antwoord = q.value(12).toString();
         p.addBindValue(q.value(0));
         if (p.exec()) {
             while (p.next()) {

@@ -6,8 +6,10 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -33,9 +35,14 @@ struct TSessieRij {
     int Niveau = 1;
     QString NiveauNaam;
     int Items = 0;
-    int Goed = 0;
+    int Goed = 0; // right, at the first or the second attempt
+    int Eerste = 0; // right at the first attempt
     int Punten = 0;
     bool Bezig = false; // a copy of the program runs it now: it cannot be deleted
+    int Maximum = 0; // the points had every item been right at the first attempt
+
+    int Tweede() const { return Goed - Eerste; }
+    int Fout() const { return Items - Goed; }
 };
 
 // A name or class as kept: control characters (a pasted NUL, a tab, a line break) become
@@ -57,7 +64,7 @@ struct TSessieUitslag {
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
-    static constexpr int kSchemaVersie = 1;
+    static constexpr int kSchemaVersie = 5;
 
     explicit TUitslagOpslag(const QString& pad);
     ~TUitslagOpslag();
@@ -85,7 +92,7 @@ public:
     int Meldingen() const { return meldingen_; }
     // "wal" on a local disk, "delete" (the rollback journal) on a network file system.
     QString JournaalModus() const { return journaal_; }
-    // The connection's name (Qt SQL), for tests that work on the store's own connection.
+    // The connection's name (Qt SQL), for the units that read and write the file's tables.
     QString Verbinding() const { return verbinding_; }
 
     // Writes one finished item, its attempts and the session's new totals in one transaction;
@@ -104,11 +111,24 @@ public:
     // Whether a copy of the program runs the session now.
     bool Bezig(qint64 sessieId) const { return merken_.Bezig(sessieId); }
 
+    // The settings kept with the results, so that they follow the file: every value by its
+    // name. Nothing when they cannot be read.
+    std::optional<std::map<QString, QString>> Instellingen();
+    // Sets settings (a value) and removes them (nothing), all in one transaction.
+    bool ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden);
+
     // All sessions, newest first. When reading fails halfway the rows read so far come back
     // and Volledig() is false until the next read that succeeds.
     std::vector<TSessieRij> Sessies();
     bool Volledig() const { return volledig_; }
     std::optional<TSessieUitslag> Uitslag(qint64 sessieId);
+    // `aantal` sessions from place `vanaf` on, newest first, of those meeting the condition
+    // `waar` (SQL over the session table's columns, its values bound from `waarden`; empty:
+    // all sessions).
+    std::vector<TSessieRij> Sessies(
+        const QString& waar, const QVariantList& waarden, int vanaf, int aantal) const;
+    // How many sessions meet the condition.
+    int TelSessies(const QString& waar, const QVariantList& waarden) const;
     // A number that changes whenever another connection (another copy of the program) has
     // committed a change to the file since the last call.
     qint64 DataVersie() const;

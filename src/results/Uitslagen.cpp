@@ -38,12 +38,16 @@ void ToonVenster(QDialog* venster)
 TUitslagVragen TUitslagVragen::Dialogen()
 {
     TUitslagVragen v;
-    v.VraagNaam = [](QWidget* ouder, const TLeerling& huidig, double schaal) -> std::optional<TLeerling> {
-        TNaamDialoog d(huidig.Naam, huidig.Klas, schaal, ouder);
-        if (d.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return TLeerling { ZonderStuurtekens(d.NaamVeld->text()), ZonderStuurtekens(d.KlasVeld->text()) };
+    auto dialoog = [](const QString& kop) {
+        return [kop](QWidget* ouder, const TLeerling& huidig, double schaal) -> std::optional<TLeerling> {
+            TNaamDialoog d(kop, huidig.Naam, huidig.Klas, schaal, ouder);
+            if (d.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return TLeerling { ZonderStuurtekens(d.NaamVeld->text()), ZonderStuurtekens(d.KlasVeld->text()) };
+        };
     };
+    v.VraagNaam = dialoog(QStringLiteral("Wie maakt de test?"));
+    v.VraagLeerling = dialoog(QStringLiteral("Wie is er aan de beurt?"));
     v.Bevestig = [](QWidget* ouder, const QString& vraag) {
         QMessageBox box(
             QMessageBox::Question, QStringLiteral("Tessar Algebra"), vraag, QMessageBox::NoButton, ouder);
@@ -65,6 +69,7 @@ TUitslagVragen TUitslagVragen::Dialogen()
         QPrintDialog d(&printer, ouder);
         return d.exec() == QDialog::Accepted;
     };
+    v.Docentcode = VraagDocentcode;
     return v;
 }
 
@@ -112,13 +117,28 @@ int TUitslagen::Wachtend() const
     return int(n);
 }
 
-void TUitslagen::VoorTest(QWidget* ouder)
+bool TUitslagen::VoorTest(QWidget* ouder)
 {
-    if (naamGevraagd_ || !bruikbaar())
-        return;
-    naamGevraagd_ = true;
-    if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_, Schaal))
-        leerling_ = { ZonderStuurtekens(l->Naam), ZonderStuurtekens(l->Klas) };
+    // Without a store there is nothing to keep a name for.
+    return !bruikbaar() || vraag(Vragen.VraagNaam, ouder);
+}
+
+bool TUitslagen::AndereLeerling(QWidget* ouder) { return vraag(Vragen.VraagLeerling, ouder); }
+
+bool TUitslagen::vraag(const decltype(TUitslagVragen::VraagNaam)& vraag, QWidget* ouder)
+{
+    const std::optional<TLeerling> l = vraag(ouder, leerling_, Schaal);
+    if (!l)
+        return false;
+    ZetLeerling(*l);
+    return true;
+}
+
+void TUitslagen::ZetLeerling(const TLeerling& leerling)
+{
+    leerling_ = { ZonderStuurtekens(leerling.Naam), ZonderStuurtekens(leerling.Klas) };
+    if (LeerlingGewijzigd)
+        LeerlingGewijzigd();
 }
 
 void TUitslagen::NaTest(QWidget* ouder) { toonBladen(ouder); }
@@ -150,9 +170,43 @@ void TUitslagen::ToonGeschiedenis(QWidget* ouder)
             m.Tekst.isEmpty() ? QString() : m.Tekst + QLatin1Char(' ') + m.Uitleg);
         return;
     }
+    if (!DocentToegang(ouder))
+        return;
     auto* g = new TGeschiedenis(*this, Schaal, ouder);
     geschiedenis_ = g;
     ToonVenster(g);
+}
+
+bool TUitslagen::DocentToegang(QWidget* ouder)
+{
+    switch (docentcode_.Staat()) {
+    case TCodeStaat::Ingesteld:
+        return Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Vragen, Schaal) == TCodeAntwoord::Geopend;
+    case TCodeStaat::NietIngesteld: {
+        const TCodeAntwoord a = Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Aanbieden, Schaal);
+        return a == TCodeAntwoord::Ingesteld || a == TCodeAntwoord::Later || a == TCodeAntwoord::Nooit;
+    }
+    case TCodeStaat::NooitVragen:
+        return true;
+    case TCodeStaat::Onleesbaar:
+        break;
+    }
+    // Whether a code guards the results cannot be read: they stay closed.
+    showMessage(ouder, MessageKind::Error, QStringLiteral("De uitslagen kunnen nu niet worden geopend."),
+        opslag_.Fout());
+    return false;
+}
+
+void TUitslagen::WijzigDocentcode(QWidget* ouder)
+{
+    Vragen.Docentcode(ouder, docentcode_, TCodeVraag::Wijzigen, Schaal);
+}
+
+void TUitslagen::SluitDocentvensters()
+{
+    // A sheet opened from the history is its child and goes with it.
+    if (geschiedenis_)
+        geschiedenis_->close();
 }
 
 bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)
@@ -161,7 +215,7 @@ bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)
     if (!opslag_.WijzigNaam(sessieId, l.Naam, l.Klas))
         return false;
     if (std::find(eigenSessies_.begin(), eigenSessies_.end(), sessieId) != eigenSessies_.end())
-        leerling_ = l;
+        ZetLeerling(l);
     if (geschiedenis_)
         geschiedenis_->Laad();
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "results/Docentcode.h"
+#include "results/DocentcodeDialoog.h"
 #include "results/UitslagOpslag.h"
 #include "results/WachtBestand.h"
 #include "session/ItemVerslag.h"
@@ -33,6 +35,9 @@ struct TUitslagVragen {
     // The pupil's name and class (the dialog's fonts scaled by `schaal`); nothing when the
     // dialog is cancelled.
     std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig, double schaal)> VraagNaam;
+    // The same for the next pupil at the computer ("Andere leerling" in the menu).
+    std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig, double schaal)>
+        VraagLeerling;
     // A yes/no question (deleting a session).
     std::function<bool(QWidget* ouder, const QString& vraag)> Bevestig;
     // A file to save to, proposing `voorstel`; empty when cancelled.
@@ -41,6 +46,9 @@ struct TUitslagVragen {
         KiesBestand;
     // The print dialog for `printer`; false when cancelled.
     std::function<bool(QWidget* ouder, QPrinter& printer)> KiesPrinter;
+    // The teacher's code: set it, give it, change it (the dialog does the work itself).
+    std::function<TCodeAntwoord(QWidget* ouder, TDocentcode& code, TCodeVraag vraag, double schaal)>
+        Docentcode;
 
     static TUitslagVragen Dialogen();
 };
@@ -56,25 +64,40 @@ public:
     TUitslagen& operator=(const TUitslagen&) = delete;
 
     TUitslagOpslag& Opslag() { return opslag_; }
+    TDocentcode& Docentcode() { return docentcode_; }
     TUitslagVragen Vragen;
     // The screens' scale: the results windows size their fonts by it.
     double Schaal = 1.0;
 
     const TLeerling& Leerling() const { return leerling_; }
-    void ZetLeerling(const TLeerling& leerling) { leerling_ = leerling; }
+    void ZetLeerling(const TLeerling& leerling);
+    // Runs whenever the pupil of the run changes (the menu shows who it is).
+    std::function<void()> LeerlingGewijzigd;
 
     // Tells the user, once, what happened to a results file that could not be used.
     void MeldOpening(QWidget* ouder);
     // Items that wait to be written (the file was held, the disk full): they are tried again
     // every few seconds while the program runs.
     int Wachtend() const;
-    // Before a test starts: the first time in the run, the pupil is asked for a name.
-    void VoorTest(QWidget* ouder);
+    // Before a test starts: the pupil is asked for a name, the last one given proposed. False
+    // when the question is cancelled: the test does not start.
+    bool VoorTest(QWidget* ouder);
+    // "Andere leerling": asks who works with the program from now on (practice too); false
+    // when cancelled.
+    bool AndereLeerling(QWidget* ouder);
     // After a test screen has closed: the sheets of its test sessions not shown yet. A test's
     // sheet normally opens over the test screen as soon as the session ends (Einde).
     void NaTest(QWidget* ouder);
-    // The history of all kept sessions.
+    // The history of all kept sessions, once the teacher's code has been given (or, when none
+    // is set, after the offer to set one).
     void ToonGeschiedenis(QWidget* ouder);
+    // The teacher's code asked (or, when none is set, offered); true when the teacher may go on.
+    // The history asks it once per opening; a teacher's tool reached from elsewhere asks it too.
+    bool DocentToegang(QWidget* ouder);
+    // "Docentcode wijzigen": the old code and a new one; a new one only where none is set.
+    void WijzigDocentcode(QWidget* ouder);
+    // Closes the history (and what was opened from it): the program goes back to a pupil.
+    void SluitDocentvensters();
     // The sheet of one kept session.
     void ToonBlad(QWidget* ouder, qint64 sessieId);
 
@@ -101,10 +124,12 @@ private:
         bool EindeWacht = false;
     };
 
+    bool docentToegang(QWidget* ouder);
+
     TUitslagOpslag opslag_;
     TWachtBestand wachtBestand_;
+    TDocentcode docentcode_ { opslag_ };
     TLeerling leerling_;
-    bool naamGevraagd_ = false;
     int gemeld_ = 0; // the store's messages told so far
     bool schrijfFoutGemeld_ = false;
     TWachtrij sessie_;
@@ -114,6 +139,7 @@ private:
     QPointer<QWidget> scherm_; // the screen of the running (or last) session
     QObject wacht_; // the context of the sheets' delayed showing: gone with this object
     void toonBladen(QWidget* ouder);
+    bool vraag(const decltype(TUitslagVragen::VraagNaam)& vraag, QWidget* ouder);
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
     QTimer herhaal_;
     // The figure of the question on show, encoded while the pupil works on it.

@@ -27,7 +27,9 @@ if [ "${1:-}" = "--inside" ]; then
     fi
     echo "accessibility bus: $bus"
     cd "$work" || exit 1
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS=detect_leaks=0 \
+    rm -rf "$work/data"
+    # The program keeps its results in a data folder of the run's own.
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME="$work/data" \
         "$prog" >"$work/program.log" 2>&1 &
     prog_pid=$!
     timeout 90 /usr/bin/python3 "$client" "$prog_pid"

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -94,6 +96,67 @@ TEST_F(Geschiedenis, VolgtWatEenAnderProgrammaBewaart)
     g->Tabel->selectRow(0);
     g->Vernieuw();
     EXPECT_EQ(g->Gekozen()[0].Naam, QStringLiteral("Later"));
+}
+
+// Many sessions written straight into the file: session i begins i minutes after the first.
+void VulVeel(const QString& pad, int aantal)
+{
+    TUitslagOpslag maak(pad);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("veel"));
+    db.setDatabaseName(pad);
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("BEGIN"));
+        q.prepare(QStringLiteral("INSERT INTO sessie (naam, klas, onderwerp, modus, niveau, begin) VALUES "
+                                 "(?, ?, ?, 'test', 1, ?)"));
+        const QDateTime begin(QDate(2026, 1, 5), QTime(8, 0), Qt::UTC);
+        for (int i = 0; i < aantal; ++i) {
+            q.addBindValue(
+                i % 10 == 0 ? QStringLiteral("Zoë %1").arg(i) : QStringLiteral("Leerling %1").arg(i));
+            q.addBindValue(QStringLiteral("%1a").arg(1 + i % 3));
+            q.addBindValue(QStringLiteral("Rechte Lijnen"));
+            q.addBindValue(begin.addSecs(60 * i).toString(Qt::ISODateWithMs));
+            ASSERT_TRUE(q.exec());
+        }
+        q.exec(QStringLiteral("COMMIT"));
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("veel"));
+}
+
+TEST_F(Geschiedenis, EenLangeLijstWordtPerBladGelezen)
+{
+    VulVeel(pad(), 1234);
+    Driver d(pad());
+    TGeschiedenis* g = open(d);
+    ASSERT_EQ(g->Model.rowCount(), 1234);
+    // Newest first across the pages, read in any order.
+    for (const int r : { 1233, 0, 99, 100, 101, 650, 1199, 1200 })
+        EXPECT_EQ(g->Model.Rij(r).Naam.section(QLatin1Char(' '), 1).toInt(), 1233 - r) << r;
+    EXPECT_EQ(g->Model.Rij(1234).Id, 0); // past the end: nothing
+
+    // Two runs of chosen rows over page borders come back whole and in table order.
+    QItemSelection keuze;
+    keuze.select(g->Model.index(1100, 0), g->Model.index(1233, 0));
+    keuze.select(g->Model.index(95, 0), g->Model.index(105, 0));
+    g->Tabel->selectionModel()->select(
+        keuze, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const std::vector<TSessieRij> gekozen = g->Gekozen();
+    ASSERT_EQ(gekozen.size(), 11u + 134u);
+    EXPECT_EQ(gekozen.front().Naam, QStringLiteral("Leerling 1138"));
+    EXPECT_EQ(gekozen[11].Naam, QStringLiteral("Leerling 133"));
+    EXPECT_EQ(gekozen.back().Naam, QStringLiteral("Zoë 0"));
+
+    // The filters count in the file: every tenth is a Zoë, a third of them in class 2a.
+    g->NaamFilter->setText(QStringLiteral("zoe"));
+    EXPECT_EQ(g->Model.rowCount(), 124);
+    EXPECT_EQ(g->Model.Rij(123).Naam, QStringLiteral("Zoë 0"));
+    g->KlasFilter->setCurrentIndex(g->KlasFilter->findText(QStringLiteral("2a")));
+    EXPECT_EQ(g->Model.rowCount(), 41);
+    g->NaamFilter->clear();
+    EXPECT_EQ(g->Model.rowCount(), 411);
 }
 
 TEST(Zoeken, BlindVoorHoofdlettersEnAccenten)

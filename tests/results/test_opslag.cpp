@@ -547,6 +547,8 @@ TEST_F(Opslag, EenLopendeSessieBlijft)
         TUitslagen ander(pad());
         int gevraagd = 0;
         ander.Vragen.Bevestig = [&](QWidget*, const QString&) { return ++gevraagd > 0; };
+        ander.Vragen.Docentcode
+            = [](QWidget*, TDocentcode&, TCodeVraag, double) { return TCodeAntwoord::Later; };
         ander.ToonGeschiedenis(nullptr);
         TGeschiedenis* g = ander.Geschiedenis();
         ASSERT_NE(g, nullptr);

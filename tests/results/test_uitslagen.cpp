@@ -7,6 +7,7 @@
 #include "lines/LijnHulp.h"
 #include "results/Csv.h"
 #include "results/Geschiedenis.h"
+#include "results/NaamDialoog.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
 #include "support/Driver.h"
@@ -17,26 +18,26 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <csignal>
-#include <map>
-#include <random>
+#include <set>
 #include <thread>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace tessar::test {
@@ -167,6 +168,7 @@ qint64 MaakSessie(TUitslagOpslag& opslag, const QString& naam, const QString& kl
         item.Opgave = { { QStringLiteral("Gegeven:"), QRect(10, 5, 60, 16), Qt::darkGreen, true } };
         item.Goed = i <= goed;
         item.Punten = item.Goed ? 4 : 0;
+        item.MaxPunten = 4;
         item.Pogingen = { { 1, { { QStringLiteral("x-coörd.:"), QStringLiteral("3") } }, item.Goed, 1000 } };
         item.Geboekt = begin.addSecs(10 * i);
         const std::optional<qint64> r = opslag.BewaarItem(id, s, item);
@@ -235,7 +237,9 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_TRUE(u.Sessie.Einde.isValid());
     EXPECT_EQ(u.Sessie.Items, 4);
     EXPECT_EQ(u.Sessie.Goed, 3);
+    EXPECT_EQ(u.Sessie.Eerste, 2);
     EXPECT_EQ(u.Sessie.Punten, 2 + 1 + 0 + 2);
+    EXPECT_EQ(u.Sessie.Maximum, 4 * 2);
     ASSERT_EQ(u.Items.size(), gedaan.size());
     const int punten[] = { 2, 1, 0, 2 };
     for (size_t i = 0; i < gedaan.size(); ++i) {
@@ -245,6 +249,7 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
         EXPECT_EQ(item.Thema, gedaan[i].thema);
         EXPECT_EQ(item.Goed, gedaan[i].goed);
         EXPECT_EQ(item.Punten, punten[i]);
+        EXPECT_EQ(item.MaxPunten, 2);
         EXPECT_EQ(item.Opgave.front().Tekst, QStringLiteral("Gegeven:"));
         EXPECT_EQ(item.Figuur.width(), 300);
         ASSERT_EQ(item.Pogingen.size(), gedaan[i].pogingen.size());
@@ -260,7 +265,13 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
         }
     }
     const QString tekst = blad->Tekst->toPlainText();
-    EXPECT_TRUE(tekst.contains(QStringLiteral("3 van 4 goed, 5 punten"))) << tekst.toStdString();
+    // Points out of the maximum, the items by attempt, the mark 1 + 9 x 5 / 8 = 6,625.
+    for (const QString& moet : { QStringLiteral("5 van 8 punten"), QStringLiteral("Cijfer: 6,6"),
+             QStringLiteral("4 items: 2 goed bij de eerste poging, 1 goed bij de tweede poging, 1 fout"),
+             QStringLiteral("Goed bij de eerste poging, 2 van 2 punten"),
+             QStringLiteral("Goed bij de tweede poging, 1 van 2 punten"),
+             QStringLiteral("Fout, 0 van 2 punten") })
+        EXPECT_TRUE(tekst.contains(moet)) << moet.toStdString() << "\n" << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna de Vries")));
 
     // The name is changed from the sheet, for the kept session and for the rest of the run.
@@ -277,9 +288,15 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     d.click("Eind"); // back to the menu: the sheet was shown already
     EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
 
-    // A second test in the run asks no name again and keeps the new one.
+    // A second test asks the name again, the last one proposed (Enter keeps it).
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling& huidig, double) {
+        ++gevraagd;
+        EXPECT_EQ(huidig.Naam, QStringLiteral("Anna Jansen"));
+        EXPECT_EQ(huidig.Klas, QStringLiteral("2c"));
+        return std::optional(huidig);
+    };
     Begin(d, "KwadTestButton", {});
-    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(gevraagd, 2);
     d.click("Eind");
     d.click("Eind");
     // A test without a finished item leaves nothing to show.
@@ -308,27 +325,74 @@ TEST_F(Uitslagen, EenNiveauWisselBinnenDeTestToontDeBladenPasAanHetEinde)
     EXPECT_EQ(d.prog().TessarMain().findChildren<TUitslagBlad*>().size(), 2);
 }
 
-TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
+TEST_F(Uitslagen, ElkeTestVraagtDeNaamEnDeMenuKnopWisseltDeLeerling)
 {
     Driver d(pad());
-    int gevraagd = 0;
-    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling&, double) {
-        ++gevraagd;
-        return std::optional<TLeerling>();
+    TTessarMain& menu = d.prog().TessarMain();
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: (geen naam)"));
+    std::optional<TLeerling> antwoord;
+    std::vector<TLeerling> voorgesteld;
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling& huidig, double) {
+        voorgesteld.push_back(huidig);
+        return antwoord;
     };
-    for (int keer = 0; keer < 2; ++keer) {
-        Begin(d, "GrafTestButton", {});
-        EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().GrafScherm()));
-        d.click("Eind");
-        d.click("Eind");
-    }
-    EXPECT_EQ(gevraagd, 1); // asked once in the run, also when cancelled
+    // Cancelled: the test does not start and nothing changes.
+    d.click("LijnTestButton");
+    EXPECT_EQ(d.active(), static_cast<Screen*>(&menu));
+    EXPECT_FALSE(d.G().SessieActief);
+
+    antwoord = Naam(QStringLiteral("Anna"), QStringLiteral("2b"));
     Begin(d, "LijnTestButton", {});
     DoeItem(d, true, true);
     d.click("Eind");
     ASSERT_NE(d.uitslagen()->Blad(), nullptr);
-    EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Naam, QString());
-    EXPECT_TRUE(d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("(geen naam)")));
+    d.uitslagen()->Blad()->close();
+    d.click("Eind");
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: Anna (2b)"));
+
+    // The next pupil at the computer: practice follows the new name.
+    d.uitslagen()->Vragen.VraagLeerling = [&](QWidget*, const TLeerling& huidig, double) {
+        EXPECT_EQ(huidig.Naam, QStringLiteral("Anna"));
+        return Naam(QStringLiteral("Bram"), QString());
+    };
+    d.click(menu.LeerlingButton);
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: Bram"));
+    Begin(d, "LijnOefenButton", { 1 });
+    DoeItem(d, true, true);
+    d.click("Eind");
+    d.click("Eind");
+    EXPECT_EQ(d.uitslagen()->Opslag().Sessies().front().Naam, QStringLiteral("Bram"));
+    EXPECT_EQ(d.uitslagen()->Opslag().Sessies().front().Modus, TSessieModus::Oefenen);
+
+    // A test after it proposes Bram; a name left empty is kept as none.
+    antwoord = Naam(QString(), QString());
+    Begin(d, "GrafTestButton", {});
+    ASSERT_EQ(voorgesteld.size(), 3u);
+    EXPECT_EQ(voorgesteld[0].Naam, QString());
+    EXPECT_EQ(voorgesteld[1].Naam, QString()); // the cancelled question changed nothing
+    EXPECT_EQ(voorgesteld[2].Naam, QStringLiteral("Bram"));
+    EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().GrafScherm()));
+    d.click("Eind");
+    d.click("Eind");
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: (geen naam)"));
+}
+
+TEST(NaamDialoog, DeLaatsteNaamStaatGekozen)
+{
+    for (const bool typen : { false, true }) {
+        TNaamDialoog dialoog(
+            QStringLiteral("Wie maakt de test?"), QStringLiteral("Anna"), QStringLiteral("2b"), 1.0);
+        dialoog.show();
+        QApplication::setActiveWindow(&dialoog);
+        Driver::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), dialoog.NaamVeld);
+        EXPECT_EQ(dialoog.NaamVeld->selectedText(), QStringLiteral("Anna"));
+        if (typen)
+            QTest::keyClicks(dialoog.NaamVeld, QStringLiteral("Bram"));
+        QTest::keyClick(dialoog.NaamVeld, Qt::Key_Return);
+        EXPECT_EQ(dialoog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialoog.NaamVeld->text(), typen ? QStringLiteral("Bram") : QStringLiteral("Anna"));
+    }
 }
 
 TEST_F(Uitslagen, HetHalfVlakWordtGeboektAlsElkItem)
@@ -678,9 +742,10 @@ TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
     for (const QString& bestand : { pdf, gedrukt }) {
         SCOPED_TRACE(bestand.toStdString());
         const QString tekst = PdfTekst(bestand);
-        for (const QString& moet : { QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"),
-                 QStringLiteral("Rechte Lijnen"), QStringLiteral("2 van 3 goed, 4 punten"),
-                 QStringLiteral("Item 3"), QStringLiteral("Gegeven:"), QStringLiteral("Poging 2") })
+        for (const QString& moet :
+            { QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"), QStringLiteral("Rechte Lijnen"),
+                QStringLiteral("4 van 6 punten"), QStringLiteral("Cijfer: 7,0"), QStringLiteral("Item 3"),
+                QStringLiteral("Gegeven:"), QStringLiteral("Poging 2") })
             EXPECT_TRUE(tekst.contains(moet)) << moet.toStdString() << "\n" << tekst.toStdString();
         // The figures are enlarged pixel for pixel towards the print resolution.
         const std::vector<int> breedtes = PdfBeeldBreedtes(bestand);
@@ -689,72 +754,6 @@ TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
             EXPECT_GE(b, 900);
     }
     EXPECT_TRUE(d.messages().empty());
-}
-
-// The sheet as PDF and the history as CSV on a full disk (a file size limit makes the writes
-// fail in the kernel) and over a read-only file: nothing cut is left, an old file stays as it
-// was, and the user hears it.
-TEST_F(Uitslagen, PdfEnCsvOpEenVolleOfAlleenLeesbarePlek)
-{
-    Driver d(pad());
-    Begin(d, "LijnTestButton", {});
-    DoeItem(d, true, true);
-    d.click("ContinueButton");
-    DoeItem(d, false, false);
-    d.click("Eind");
-    TUitslagBlad* blad = d.uitslagen()->Blad();
-    ASSERT_NE(blad, nullptr);
-    blad->close();
-    Driver::processEvents();
-    d.click("Eind");
-    d.click("UitslagenButton");
-    TGeschiedenis* g = d.uitslagen()->Geschiedenis();
-    ASSERT_NE(g, nullptr);
-    g->Tabel->selectRow(0);
-    g->OpenButton->click();
-    blad = d.uitslagen()->Blad();
-    ASSERT_NE(blad, nullptr);
-
-    for (const char* soort : { "pdf", "csv" }) {
-        for (const bool vol : { true, false }) {
-            SCOPED_TRACE(std::string(soort) + (vol ? " vol" : " alleen lezen"));
-            QTemporaryDir m;
-            const QString doel = m.filePath(QStringLiteral("uit.") + QLatin1String(soort));
-            if (!vol) {
-                QFile f(doel);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write("oud");
-                f.close();
-                QFile::setPermissions(doel, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
-            }
-            d.uitslagen()->Vragen.KiesBestand
-                = [&](QWidget*, const QString&, const QString&, const QString&) { return doel; };
-            const size_t voor = d.messages().size();
-            rlimit oud {};
-            getrlimit(RLIMIT_FSIZE, &oud);
-            const auto oudeSignaal = std::signal(SIGXFSZ, SIG_IGN);
-            if (vol) {
-                rlimit klein = oud;
-                klein.rlim_cur = soort == std::string("pdf") ? 2048 : 64; // below the file's size
-                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &klein), 0);
-            }
-            d.click(soort == std::string("pdf") ? blad->PdfButton : g->CsvButton);
-            setrlimit(RLIMIT_FSIZE, &oud);
-            std::signal(SIGXFSZ, oudeSignaal);
-            ASSERT_EQ(d.messages().size(), voor + 1);
-            EXPECT_TRUE(d.messages().back().tekst.contains(QStringLiteral("kon niet worden geschreven")));
-            EXPECT_FALSE(d.messages().back().uitleg.isEmpty());
-            if (vol) {
-                EXPECT_FALSE(QFileInfo::exists(doel));
-            } else {
-                QFile f(doel);
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-                EXPECT_EQ(f.readAll(), QByteArray("oud"));
-            }
-            // No temporary file is left behind.
-            EXPECT_EQ(QDir(m.path()).entryList(QDir::Files).size(), vol ? 0 : 1);
-        }
-    }
 }
 
 TEST(UitslagTekst, RegelsVanHetBordEnTotalen)
@@ -770,8 +769,6 @@ TEST(UitslagTekst, RegelsVanHetBordEnTotalen)
     EXPECT_EQ(OpgaveRegels(bord),
         QStringList(
             { QStringLiteral("Gegeven:"), QStringLiteral("y = 3/4 x + 2"), QStringLiteral("Gevraagd:") }));
-    EXPECT_EQ(TotaalTekst(10, 7, 23), QStringLiteral("7 van 10 goed, 23 punten"));
-    EXPECT_EQ(TotaalTekst(1, 0, 1), QStringLiteral("0 van 1 goed, 1 punt"));
     EXPECT_EQ(NaamOfGeen(QString()), QStringLiteral("(geen naam)"));
     const std::vector<std::pair<TInvoerVerslag, QString>> invoer {
         { { QStringLiteral("x ? -3"), QStringLiteral(">") }, QStringLiteral("x > -3") },
@@ -837,16 +834,19 @@ TEST_F(Uitslagen, DeGeschiedenisFiltertExporteertEnVerwijdert)
     EXPECT_EQ(rijen[2][1], QStringLiteral("2;b"));
     EXPECT_EQ(rijen[2][4], QStringLiteral("Rechte Lijnen"));
     EXPECT_EQ(rijen[2][7], QStringLiteral("3"));
-    EXPECT_EQ(rijen[2][10], QStringLiteral("66,7"));
-    EXPECT_EQ(rijen[2][11], QStringLiteral("2,7"));
+    EXPECT_EQ(rijen[2][8], QStringLiteral("2")); // right at the first attempt
+    EXPECT_EQ(rijen[2][10], QStringLiteral("1")); // wrong
+    EXPECT_EQ(rijen[2][11], QStringLiteral("8"));
+    EXPECT_EQ(rijen[2][12], QStringLiteral("12"));
+    EXPECT_EQ(rijen[2][13], QStringLiteral("66,7"));
+    EXPECT_EQ(rijen[2][14], QStringLiteral("7,0"));
     EXPECT_EQ(rijen[3][0], QStringLiteral("Piet"));
 
     // A session opens as its sheet.
     g->Tabel->selectRow(1);
     d.click(g->OpenButton);
     ASSERT_NE(d.uitslagen()->Blad(), nullptr);
-    EXPECT_TRUE(
-        d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("2 van 3 goed, 8 punten")));
+    EXPECT_TRUE(d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("8 van 12 punten")));
     d.uitslagen()->Blad()->close();
 
     // Deleting asks first; "no" keeps the session.
@@ -876,6 +876,113 @@ TEST(UitslagCsv, Velden)
     EXPECT_EQ(CsvVeld(QStringLiteral("regel\nregel")), QStringLiteral("\"regel\nregel\""));
     EXPECT_EQ(CsvVeld(QStringLiteral(" spatie")), QStringLiteral("\" spatie\""));
     EXPECT_EQ(CsvVeld(QStringLiteral("+31")), QStringLiteral("'+31"));
+}
+
+} // namespace
+} // namespace tessar::test
+
+namespace tessar::test {
+namespace {
+
+// The sheet tells a graphs item from the item itself: the question's formula with its
+// structure, and the right answer below the item.
+TEST_F(Uitslagen, HetBladSchrijftDeFormuleVanHetItemEnHetJuisteAntwoord)
+{
+    Driver d(pad());
+    d.click("GrafTestButton");
+    // The test checks every kind: all but the hyperbola and the absolute value off.
+    for (int soort : { 1, 2, 3, 4, 5, 8 })
+        d.click(d.find<QCheckBox>(QStringLiteral("CheckBox%1").arg(soort)));
+    d.click("StartButton");
+    std::set<int> soorten;
+    for (int item = 0; item < 12 && soorten.size() < 2; ++item) {
+        soorten.insert(d.G().Thema);
+        // Wrong twice: the item is finished and its right answer is what the sheet must give.
+        for (int poging = 0; poging < 2; ++poging) {
+            for (int k = 0; k < 3 && VeldZichtbaar(d); ++k)
+                d.typeEnter(QStringLiteral("InvoerVeld"), QStringLiteral("99"));
+            d.click("ContinueButton");
+        }
+    }
+    ASSERT_EQ(soorten, (std::set<int> { 6, 7 }));
+    d.click("Eind");
+    TUitslagBlad* blad = d.uitslagen()->Blad();
+    ASSERT_NE(blad, nullptr);
+    const TSessieUitslag& u = blad->Uitslag();
+    const QString tekst = blad->Tekst->toPlainText();
+    for (const TItemVerslag& item : u.Items) {
+        ASSERT_FALSE(item.Antwoord.isEmpty());
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Het juiste antwoord: ") + item.Antwoord))
+            << tekst.toStdString();
+        EXPECT_TRUE(item.Antwoord.startsWith(QStringLiteral("a = "))) << item.Antwoord.toStdString();
+    }
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Hyperbool:\ny = p/(x - a) + b"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("y = p · |x - a| + b"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("y = p/x - a + b")));
+}
+
+// A results file of the first version keeps its items readable: their question comes from the
+// board's texts, and new items are kept beside them with their question and answer.
+TEST_F(Uitslagen, EenOudBestandBlijftLeesbaar)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("oud"));
+        db.setDatabaseName(pad());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql :
+            { "CREATE TABLE sessie (id INTEGER PRIMARY KEY, naam TEXT NOT NULL DEFAULT '', klas TEXT NOT NULL"
+              " DEFAULT '', onderwerp TEXT NOT NULL, modus TEXT NOT NULL CHECK (modus IN ('oefenen', "
+              "'test')),"
+              " niveau INTEGER NOT NULL, niveau_naam TEXT NOT NULL DEFAULT '', begin TEXT NOT NULL, einde "
+              "TEXT,"
+              " items INTEGER NOT NULL DEFAULT 0, goed INTEGER NOT NULL DEFAULT 0, punten INTEGER NOT NULL"
+              " DEFAULT 0)",
+                "CREATE INDEX sessie_begin ON sessie (begin)",
+                "CREATE TABLE item (id INTEGER PRIMARY KEY, sessie_id INTEGER NOT NULL REFERENCES sessie (id)"
+                " ON DELETE CASCADE, volgnummer INTEGER NOT NULL, thema INTEGER NOT NULL, thema_naam TEXT NOT"
+                " NULL DEFAULT '', opgave TEXT NOT NULL, figuur BLOB, goed INTEGER NOT NULL, punten INTEGER "
+                "NOT"
+                " NULL, duur_ms INTEGER NOT NULL, geboekt TEXT NOT NULL)",
+                "CREATE INDEX item_sessie ON item (sessie_id, volgnummer)",
+                "CREATE TABLE poging (item_id INTEGER NOT NULL REFERENCES item (id) ON DELETE CASCADE, nummer"
+                " INTEGER NOT NULL, invoer TEXT NOT NULL, goed INTEGER NOT NULL, duur_ms INTEGER NOT NULL,"
+                " PRIMARY KEY (item_id, nummer))",
+                "INSERT INTO sessie VALUES (1, 'Piet', '3a', 'Verwante Grafieken', 'test', 1, 'Starter',"
+                " '2025-03-01T09:00:00.000Z', '2025-03-01T09:10:00.000Z', 1, 0, 0)",
+                "INSERT INTO item VALUES (1, 1, 1, 6, 'Hyperbool', '[{\"t\":\"Hyperbool:\",\"x\":10,\"y\":8,"
+                "\"w\":80,\"h\":18,\"c\":\"#0000ff\",\"b\":false}]', NULL, 0, 0, 5000,"
+                " '2025-03-01T09:05:00.000Z')",
+                "PRAGMA user_version = 1" })
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << q.lastError().text().toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("oud"));
+
+    TUitslagOpslag opslag(pad());
+    ASSERT_TRUE(opslag.Open()) << opslag.Fout().toStdString();
+    EXPECT_TRUE(opslag.OpzijGezet().isEmpty());
+    const std::optional<TSessieUitslag> oud = opslag.Uitslag(1);
+    ASSERT_TRUE(oud.has_value());
+    ASSERT_EQ(oud->Items.size(), 1u);
+    EXPECT_TRUE(oud->Items[0].Vraag.isEmpty());
+    EXPECT_TRUE(oud->Items[0].Antwoord.isEmpty());
+    EXPECT_EQ(OpgaveRegels(oud->Items[0].Opgave), QStringList { QStringLiteral("Hyperbool:") });
+
+    TSessieRij s = oud->Sessie;
+    TItemVerslag item;
+    item.Volgnummer = 2;
+    item.Thema = 6;
+    item.Opgave = oud->Items[0].Opgave;
+    item.Vraag = { QStringLiteral("Hyperbool:"), QStringLiteral("y = p/(x - a) + b") };
+    item.Antwoord = QStringLiteral("a = 1, b = 2, p = 3");
+    item.Geboekt = s.Begin;
+    ASSERT_TRUE(opslag.BewaarItem(1, s, item).has_value()) << opslag.Fout().toStdString();
+    const std::optional<TSessieUitslag> nieuw = opslag.Uitslag(1);
+    ASSERT_TRUE(nieuw.has_value());
+    ASSERT_EQ(nieuw->Items.size(), 2u);
+    EXPECT_EQ(nieuw->Items[1].Vraag, item.Vraag);
+    EXPECT_EQ(nieuw->Items[1].Antwoord, item.Antwoord);
 }
 
 } // namespace

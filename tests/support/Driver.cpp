@@ -27,10 +27,15 @@ Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_
         messages_.push_back({ m.kind, m.text, m.informative });
     });
     TUitslagVragen vragen;
-    vragen.VraagNaam = [](QWidget*, const TLeerling&, double) { return std::optional<TLeerling>(); };
+    // The name is asked and left empty (a cancelled question would keep a test from starting).
+    vragen.VraagNaam
+        = [](QWidget*, const TLeerling&, double) { return std::optional<TLeerling>(TLeerling {}); };
+    vragen.VraagLeerling = vragen.VraagNaam;
     vragen.Bevestig = [](QWidget*, const QString&) { return false; };
     vragen.KiesBestand = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
     vragen.KiesPrinter = [](QWidget*, QPrinter&) { return false; };
+    // No code is set unless a test sets one: the offer is put off, a code asked is not given.
+    vragen.Docentcode = [](QWidget*, TDocentcode&, TCodeVraag, double) { return TCodeAntwoord::Later; };
     uitslagen_ = std::make_unique<TUitslagen>(uitslagPad, std::move(vragen));
     prog_ = std::make_unique<TProgramma>(display, uitslagen_.get());
     prog_->G.toeval.ZetVasteSeed(seed);
