@@ -553,7 +553,8 @@ bool TUitslagOpslag::schrijfItem(QSqlQuery& q, qint64& id, const TSessieRij& s, 
             return false;
         id = q.lastInsertId().toLongLong();
         // Marked running before the row is visible to any other copy.
-        merken_.Neem(id);
+        if (merk)
+            merken_.Neem(id);
     }
     q.prepare(
         QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
