@@ -174,7 +174,7 @@ void THelpScherm::maakProgrammaPlaatje()
     ProgramIcon->setPicture(ProgrammaPlaatje.image());
 }
 
-Screen* THelpScherm::AanroepScherm() const { return Navigatie.HelpBeller(Tag); }
+Screen* THelpScherm::AanroepScherm() const { return Navigatie.HelpBeller(THelpContext(Tag)); }
 
 void THelpScherm::SchrijfHelpRegel(
     const QString& tekst, const QColor& kleur, bool vet, double grootte, double regel, double xProcent)
@@ -199,7 +199,7 @@ void THelpScherm::FormActivate()
         s->hide();
         verborgen_ = s;
     }
-    if (Tag < 0) {
+    if (ToontInformatie(THelpContext(Tag))) {
         // 2: the program information only.
         VeltrumLogo->hide();
         Panel1->show();
@@ -208,7 +208,7 @@ void THelpScherm::FormActivate()
         Panel1->hide();
         VeltrumLogo->setPicture(ProgrammaPlaatje.image());
         VeltrumLogo->show();
-        for (const THelpRegel& r : HelpPagina(Tag))
+        for (const THelpRegel& r : HelpPagina(THelpContext(Tag)))
             SchrijfHelpRegel(r.tekst, r.kleur, r.vet, r.grootte, r.regel, r.xProcent);
     }
     OKButton->setFocus();
