@@ -151,60 +151,48 @@ void TProgramma::ToonScherm(SchermId id, Screen& opener, int tag, std::function<
     scherm.showModal(&opener, std::move(after));
 }
 
-void TProgramma::ToonHelp(int context, Screen& opener, std::function<void()> after)
+void TProgramma::ToonHelp(THelpContext context, Screen& opener, std::function<void()> after)
 {
-    ToonScherm(SchermId::HelpScherm, opener, context, [after = std::move(after)](int) {
+    ToonScherm(SchermId::HelpScherm, opener, int(context), [after = std::move(after)](int) {
         if (after)
             after();
     });
 }
 
-Screen* TProgramma::HelpBeller(int context)
+Screen* TProgramma::HelpBeller(THelpContext context)
 {
+    using enum THelpContext;
     switch (context) {
-    case -1:
-    case 0:
+    case Informatie:
+    case Menu:
         return &TessarMain();
-    case 1:
+    case DemoKiezer:
         return &LijnScherm1();
-    case 2:
+    case LijnDemo: {
         // The demonstration last chosen in the chooser.
-        switch (LijnScherm1().Tag) {
-        case 1:
-            return &LijnDemo1();
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-            return &LijnDemo2();
-        case 7:
-        case 8:
-            return &LijnDemo4();
-        case 9:
-            return &LijnDemo5();
-        default:
-            return nullptr;
-        }
-    case 3:
-        return &LijnDemo2();
-    case 4:
-        return &LijnDemo4();
-    case 5:
-    case 6:
-    case 7:
-        return &LijnScherm2();
-    case 8:
-    case 9:
-        return &ProdScherm2();
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-        return &GrafScherm();
-    default:
-        return context < 0 ? &TessarMain() : nullptr;
+        const TDemoKeuze* keuze = LijnScherm1().LaatsteKeuze();
+        return keuze ? &Scherm(keuze->scherm) : nullptr;
     }
+    case TweePuntenDemo:
+        return &LijnDemo2();
+    case BundelDemo:
+        return &LijnDemo4();
+    case LijnKeuze:
+    case Vlakdeel:
+    case LijnOefenen:
+        return &LijnScherm2();
+    case ProdKeuze:
+    case ProdOefenen:
+        return &ProdScherm2();
+    case GrafDemoKeuze:
+    case GrafDemo:
+    case GrafKeuze:
+    case GrafOefenen:
+        return &GrafScherm();
+    case Overig:
+        break;
+    }
+    return ToontInformatie(context) ? &TessarMain() : nullptr;
 }
 
 Screen& TProgramma::Menu() { return TessarMain(); }

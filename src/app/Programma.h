@@ -67,8 +67,8 @@ public:
 
     Screen& Scherm(SchermId id) override;
     void ToonScherm(SchermId id, Screen& opener, int tag, std::function<void(int)> after = {}) override;
-    void ToonHelp(int context, Screen& opener, std::function<void()> after = {}) override;
-    Screen* HelpBeller(int context) override;
+    void ToonHelp(THelpContext context, Screen& opener, std::function<void()> after = {}) override;
+    Screen* HelpBeller(THelpContext context) override;
     Screen& Menu() override;
 
     // Sizes the shared boards and completes the start-up record with their font, once, before

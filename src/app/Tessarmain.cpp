@@ -12,7 +12,6 @@
 #include "products/Merkwa2.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
-#include "screens/Modi.h"
 
 #include <QPointer>
 
@@ -159,33 +158,33 @@ void TTessarMain::bouw()
         toonTopic(prog.LijnScherm1(), -10, 10, -10, 10);
     });
     connect(LijnOefenButton, &QPushButton::clicked, this, [this] {
-        prog.LijnScherm2().Tag = modus::kOefenen;
+        prog.LijnScherm2().ZetModus(TSchermModus::Oefenen);
         toonTopic(prog.LijnScherm2(), -10, 10, -10, 10);
     });
     connect(LijnTestButton, &QPushButton::clicked, this, [this] {
-        prog.LijnScherm2().Tag = modus::kTest;
+        prog.LijnScherm2().ZetModus(TSchermModus::Test);
         toonTest(prog.LijnScherm2(), -10, 10, -10, 10);
     });
     connect(KwadDemoButton, &QPushButton::clicked, this,
         [this] { toonTopic(prog.ProdScherm1(), -50, 50, -50, 50); });
     connect(KwadOefenButton, &QPushButton::clicked, this, [this] {
-        prog.ProdScherm2().Tag = modus::kOefenen;
+        prog.ProdScherm2().ZetModus(TSchermModus::Oefenen);
         toonTopic(prog.ProdScherm2(), -10, 10, -10, 10);
     });
     connect(KwadTestButton, &QPushButton::clicked, this, [this] {
-        prog.ProdScherm2().Tag = modus::kTest;
+        prog.ProdScherm2().ZetModus(TSchermModus::Test);
         toonTest(prog.ProdScherm2(), -10, 10, -10, 10);
     });
     connect(GrafDemoButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = modus::kGrafDemo;
+        prog.GrafScherm().ZetModus(TSchermModus::Demo);
         toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
     });
     connect(GrafOefButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = modus::kGrafOefenen;
+        prog.GrafScherm().ZetModus(TSchermModus::Oefenen);
         toonTopic(prog.GrafScherm(), -10, 10, -10, 10);
     });
     connect(GrafTestButton, &QPushButton::clicked, this, [this] {
-        prog.GrafScherm().Tag = modus::kGrafTest;
+        prog.GrafScherm().ZetModus(TSchermModus::Test);
         toonTest(prog.GrafScherm(), -10, 10, -10, 10);
     });
 }
@@ -314,7 +313,7 @@ void TTessarMain::schikGroepen()
     ProgInfoPanel->move(clientWidth() - G.Marge - ProgInfoPanel->width(), ProgInfoPanel->y());
 }
 
-void TTessarMain::ProgInfoPanelClick() { ToonHelp(-1); }
+void TTessarMain::ProgInfoPanelClick() { ToonHelp(THelpContext::Informatie); }
 
 void TTessarMain::EindClick() { closeWith(1); }
 

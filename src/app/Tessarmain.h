@@ -55,7 +55,7 @@ public:
 
 protected:
     void EindClick() override;
-    int HelpContext() const override { return 0; }
+    THelpContext HelpContext() const override { return THelpContext::Menu; }
     void FormClose() override;
 
 private:

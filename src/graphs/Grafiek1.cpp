@@ -57,10 +57,10 @@ TSessieInstellingen TGrafScherm::GrafInstellingen()
     s.GoedTekst = QStringLiteral("GOED !");
     s.FoutTekst = QStringLiteral("Jammer !");
     s.TweedeTekst = QStringLiteral("Jammer!  Tweede poging!");
-    s.HelpZonderSessie = 12;
-    s.HelpMetSessie = 13;
-    s.DemoHelpZonderSessie = 10;
-    s.DemoHelpMetSessie = 11;
+    s.HelpZonderSessie = THelpContext::GrafKeuze;
+    s.HelpMetSessie = THelpContext::GrafOefenen;
+    s.DemoHelpZonderSessie = THelpContext::GrafDemoKeuze;
+    s.DemoHelpMetSessie = THelpContext::GrafDemo;
     s.VeldHint = QStringLiteral("|Breuken zijn toegestaan!");
     s.EindHeractiveert = false;
     return s;

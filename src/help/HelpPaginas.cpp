@@ -7,11 +7,11 @@ namespace tessar {
 
 namespace {
 
-// The pages by context; -99 is the page for every context without one.
-const std::map<int, std::vector<THelpRegel>>& paginas()
+// The pages by context; Overig is the page for every context without one.
+const std::map<THelpContext, std::vector<THelpRegel>>& paginas()
 {
-    static const std::map<int, std::vector<THelpRegel>> tabel {
-        { 0,
+    static const std::map<THelpContext, std::vector<THelpRegel>> tabel {
+        { THelpContext::Menu,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Hoofdmenu - informatie") },
                 { 2.5, 2.5, kLimoen, true, 1, QStringLiteral("Dit programma bestaat uit drie delen:") },
@@ -39,14 +39,14 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 17, 2.5, kLimoen, true, 1,
                     QStringLiteral("Maak jouw keuze door op één van de 9 knoppen te drukken.") },
             } },
-        { 1,
+        { THelpContext::DemoKiezer,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Rechte Lijnen") },
                 { 3, 2.5, kRood, true, 2, QStringLiteral("Uitleg - Hoofdmenu") },
                 { 8, 2.5, kBlauw, false, 1, QStringLiteral("Kies een demonstratie of uitleg naar keuze,") },
                 { 9.5, 2.5, kBlauw, false, 1, QStringLiteral("door op één van de 9 knoppen te drukken.") },
             } },
-        { 2,
+        { THelpContext::LijnDemo,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Rechte lijnen") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Demonstratie & Uitleg") },
@@ -67,7 +67,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                     QStringLiteral("De uitwerking komt nu stap voor stap op het scherm,") },
                 { 17, 2.5, kBlauw, false, 1, QStringLiteral("wanneer je telkens op  'Doorgaan'  drukt.") },
             } },
-        { 3,
+        { THelpContext::TweePuntenDemo,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Rechte lijnen") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Demonstratie & Uitleg") },
@@ -84,7 +84,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                     QStringLiteral("De uitwerking komt nu stap voor stap op het scherm,") },
                 { 17, 2.5, kBlauw, false, 1, QStringLiteral("wanneer je telkens op  'Doorgaan'  drukt.") },
             } },
-        { 4,
+        { THelpContext::BundelDemo,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Rechte lijnen ") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Lijnenbundels - Demo") },
@@ -105,7 +105,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 17, 2.5, kBlauw, false, 1,
                     QStringLiteral("Met  'Nieuw'  kun je een nieuwe start-lijn kiezen.") },
             } },
-        { 5,
+        { THelpContext::LijnKeuze,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Rechte lijnen") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Keuze - scherm") },
@@ -119,7 +119,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 12, 2.5, kBlauw, true, 1, QStringLiteral("Klik de onderdelen van keuze aan") },
                 { 13.25, 2.5, kRood, true, 1, QStringLiteral("en druk op  'START'.") },
             } },
-        { 6,
+        { THelpContext::Vlakdeel,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Rechte lijnen ") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Vlakdeel") },
@@ -134,7 +134,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 14, 2.5, kLimoen, false, 1,
                     QStringLiteral("Tip: Neem een punt van het gebied en vul dit in.") },
             } },
-        { 7,
+        { THelpContext::LijnOefenen,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Rechte lijnen ") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Oefenen of Test") },
@@ -155,7 +155,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 16.5, 2.5, kBlauw, true, 1,
                     QStringLiteral("Fout? Niet getreurd: je krijgt een herkansing.") },
             } },
-        { 8,
+        { THelpContext::ProdKeuze,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Merkwaardige Produkten") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Keuze - scherm") },
@@ -169,7 +169,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 12, 2.5, kBlauw, true, 1, QStringLiteral("Klik de onderdelen van keuze aan") },
                 { 13.25, 2.5, kRood, true, 1, QStringLiteral("en druk op  'START'.") },
             } },
-        { 9,
+        { THelpContext::ProdOefenen,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Merkwaardige Produkten") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Oefenen of Test") },
@@ -185,14 +185,14 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 16.5, 2.5, kBlauw, true, 1,
                     QStringLiteral("Fout? Niet getreurd: je krijgt een herkansing.") },
             } },
-        { 10,
+        { THelpContext::GrafDemoKeuze,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Verwante Grafieken") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Demo - Keuze - scherm") },
                 { 5, 2.5, kBlauw, true, 1, QStringLiteral("Klik het onderdeel van keuze aan") },
                 { 6.5, 2.5, kLimoen, true, 1, QStringLiteral("en druk op  'START'.") },
             } },
-        { 11,
+        { THelpContext::GrafDemo,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Verwante Grafieken") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Demonstratie") },
@@ -216,7 +216,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 15.5, 2.5, kLimoen, false, 1,
                     QStringLiteral("Kijk telkens goed hoe de nieuwe formule er uit ziet!") },
             } },
-        { 12,
+        { THelpContext::GrafKeuze,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Verwante Grafieken") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Keuze - scherm") },
@@ -230,7 +230,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 12, 2.5, kBlauw, true, 1, QStringLiteral("Klik de onderdelen van keuze aan") },
                 { 13.25, 2.5, kRood, true, 1, QStringLiteral("en druk op  'START'.") },
             } },
-        { 13,
+        { THelpContext::GrafOefenen,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("Verwante Grafieken") },
                 { 2.5, 2.5, kRood, false, 2, QStringLiteral("Oefenen of Test") },
@@ -250,7 +250,7 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
                 { 16.5, 2.5, kBlauw, true, 1,
                     QStringLiteral("Fout? Niet getreurd: je krijgt een herkansing.") },
             } },
-        { -99,
+        { THelpContext::Overig,
             {
                 { 0.25, 2.5, kRood, true, 2, QStringLiteral("HELP!") },
                 { 2.5, 2.5, kRood, true, 1.5, QStringLiteral("Geen Help-scherm aanwezig !") },
@@ -261,11 +261,11 @@ const std::map<int, std::vector<THelpRegel>>& paginas()
 
 } // namespace
 
-const std::vector<THelpRegel>& HelpPagina(int tag)
+const std::vector<THelpRegel>& HelpPagina(THelpContext context)
 {
     const auto& tabel = paginas();
-    const auto it = tabel.find(tag);
-    return it != tabel.end() ? it->second : tabel.at(-99);
+    const auto it = tabel.find(context);
+    return it != tabel.end() ? it->second : tabel.at(THelpContext::Overig);
 }
 
 } // namespace tessar

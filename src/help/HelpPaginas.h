@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/Navigatie.h"
+
 #include <QColor>
 #include <QString>
 
@@ -19,6 +21,6 @@ struct THelpRegel {
 };
 
 // The page of a help context; contexts without a page of their own get the "HELP!" page.
-const std::vector<THelpRegel>& HelpPagina(int tag);
+const std::vector<THelpRegel>& HelpPagina(THelpContext context);
 
 } // namespace tessar

@@ -199,7 +199,7 @@ void THelpScherm::maakProgrammaPlaatje()
     ProgramIcon->setPicture(ProgrammaPlaatje.image());
 }
 
-Screen* THelpScherm::AanroepScherm() const { return Navigatie.HelpBeller(Tag); }
+Screen* THelpScherm::AanroepScherm() const { return Navigatie.HelpBeller(THelpContext(Tag)); }
 
 void THelpScherm::SchrijfHelpRegel(
     const QString& tekst, const QColor& kleur, bool vet, double grootte, double regel, double xProcent)
@@ -225,7 +225,7 @@ void THelpScherm::FormActivate()
         verborgen_ = s;
     }
     QString voorlezen;
-    if (Tag < 0) {
+    if (ToontInformatie(THelpContext(Tag))) {
         // 2: the program information only.
         VeltrumLogo->hide();
         Panel1->show();
@@ -236,7 +236,7 @@ void THelpScherm::FormActivate()
         Panel1->hide();
         VeltrumLogo->setPicture(ProgrammaPlaatje.image());
         VeltrumLogo->show();
-        const std::vector<THelpRegel>& regels = HelpPagina(Tag);
+        const std::vector<THelpRegel>& regels = HelpPagina(THelpContext(Tag));
         for (const THelpRegel& r : regels)
             SchrijfHelpRegel(r.tekst, r.kleur, r.vet, r.grootte, r.regel, r.xProcent);
         // Readers get the page as paragraphs at the places of their lines.

@@ -19,25 +19,26 @@ constexpr int kTimerInterval = 2000;
 // After this many lines the plane starts afresh.
 constexpr int kLijnenPerVlak = 15;
 
-struct Keuze {
-    const char* caption;
-    int tag;
-};
-
-// What each button opens: the caption and Tag given to the demonstration screen.
-const std::array<Keuze, 9> kKeuzes { {
-    { "Demonstratie: formule bekend; met tabel", 0 },
-    { "Demonstratie: formule onbekend; y-as methode", modus::kYAs },
-    { "Demonstratie: formule onbekend; invul-methode", modus::kInvul },
-    { "Demonstratie: formule onbekend; schuifmethode", modus::kSchuif },
-    { "Demonstratie: formule onbekend; twee punten bekend", modus::kTweePunten },
-    { "Demonstratie: formule onbekend; punt en loodlijn", modus::kLoodlijn },
-    { "Demonstratie: lijnenbundel door vast punt", modus::kVastPunt },
-    { "Demonstratie: lijnenbundel met vaste richting", modus::kVasteRichting },
-    { "Demonstratie: rc en hellingshoek", 0 },
-} };
-
 } // namespace
+
+const std::array<TDemoKeuze, 9> kDemoKeuzes { {
+    { SchermId::LijnDemo1, "Demonstratie: formule bekend; met tabel", 0, THelpContext::LijnDemo },
+    { SchermId::LijnDemo2, "Demonstratie: formule onbekend; y-as methode", modus::kYAs,
+        THelpContext::LijnDemo },
+    { SchermId::LijnDemo2, "Demonstratie: formule onbekend; invul-methode", modus::kInvul,
+        THelpContext::LijnDemo },
+    { SchermId::LijnDemo2, "Demonstratie: formule onbekend; schuifmethode", modus::kSchuif,
+        THelpContext::LijnDemo },
+    { SchermId::LijnDemo2, "Demonstratie: formule onbekend; twee punten bekend", modus::kTweePunten,
+        THelpContext::TweePuntenDemo },
+    { SchermId::LijnDemo2, "Demonstratie: formule onbekend; punt en loodlijn", modus::kLoodlijn,
+        THelpContext::LijnDemo },
+    { SchermId::LijnDemo4, "Demonstratie: lijnenbundel door vast punt", modus::kVastPunt,
+        THelpContext::BundelDemo },
+    { SchermId::LijnDemo4, "Demonstratie: lijnenbundel met vaste richting", modus::kVasteRichting,
+        THelpContext::BundelDemo },
+    { SchermId::LijnDemo5, "Demonstratie: rc en hellingshoek", 0, THelpContext::LijnDemo },
+} };
 
 TLijnScherm1::TLijnScherm1(TOmgeving& omgeving)
     : TopicScherm(omgeving, QStringLiteral("Rechte Lijnen Demonstratie / Uitleg"))
@@ -184,27 +185,17 @@ void TLijnScherm1::ButtonClick(int nummer)
 {
     LijnTimer->stop();
     Tag = nummer;
-    const Keuze& keuze = kKeuzes[size_t(nummer - 1)];
-    SchermId id = SchermId::LijnDemo2;
-    switch (nummer) {
-    case 1:
-        id = SchermId::LijnDemo1;
-        break;
-    case 7:
-    case 8:
-        id = SchermId::LijnDemo4;
-        break;
-    case 9:
-        id = SchermId::LijnDemo5;
-        break;
-    default:
-        break;
-    }
-    Screen* scherm = &Navigatie.Scherm(id);
-    scherm->setWindowTitle(QString::fromUtf8(keuze.caption));
-    scherm->Tag = keuze.tag;
+    const TDemoKeuze& keuze = kDemoKeuzes[size_t(nummer - 1)];
+    Screen& scherm = Navigatie.Scherm(keuze.scherm);
+    scherm.setWindowTitle(QString::fromUtf8(keuze.caption));
+    scherm.Tag = keuze.tag;
     // Coming back runs this screen's activation again: a fresh plane and the timer.
-    ToonScherm(*scherm);
+    ToonScherm(scherm);
+}
+
+const TDemoKeuze* TLijnScherm1::LaatsteKeuze() const
+{
+    return Tag >= 1 && Tag <= int(kDemoKeuzes.size()) ? &kDemoKeuzes[size_t(Tag - 1)] : nullptr;
 }
 
 void TLijnScherm1::EindClick()

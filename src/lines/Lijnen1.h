@@ -10,6 +10,17 @@
 
 namespace tessar {
 
+// What a button of the demonstration chooser opens: the screen, the caption and the mode it is
+// shown with, and the help page asked for on it.
+struct TDemoKeuze {
+    SchermId scherm;
+    const char* caption;
+    int tag;
+    THelpContext help;
+};
+// The nine buttons' choices; [0] is button 1.
+extern const std::array<TDemoKeuze, 9> kDemoKeuzes;
+
 // The demonstration chooser: nine buttons that open the line demonstrations, and while the
 // pupil chooses, a random line every two seconds with its formula in a coloured box and a
 // sticker "Kies een DEMONSTRATIE" jumping over the plane.
@@ -36,6 +47,8 @@ public:
     void LijnTimerTimer();
     // Opens demonstration `nummer` (1 to 9) as its button does.
     void ButtonClick(int nummer);
+    // The choice of the button pressed last (null before the first).
+    const TDemoKeuze* LaatsteKeuze() const;
 
 protected:
     void FormActivate() override;
@@ -43,7 +56,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void EindClick() override;
     void HelpButtonClick() override;
-    int HelpContext() const override { return 1; }
+    THelpContext HelpContext() const override { return THelpContext::DemoKiezer; }
 
 private:
     void Indeling();

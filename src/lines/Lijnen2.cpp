@@ -68,8 +68,8 @@ TSessieInstellingen LijnInstellingen()
     s.FoutTekst = QStringLiteral("Jammer, het moet zijn ");
     s.TweedeTekst = QStringLiteral("Jammer! Tweede poging! ");
     s.UitwerkingRegel = 1.8;
-    s.HelpZonderSessie = 5;
-    s.HelpMetSessie = 7;
+    s.HelpZonderSessie = THelpContext::LijnKeuze;
+    s.HelpMetSessie = THelpContext::LijnOefenen;
     s.EindHeractiveert = true;
     return s;
 }
@@ -113,11 +113,11 @@ void TLijnScherm2::bouwThemaBoxen()
 
 bool TLijnScherm2::VertaalPunt() const { return G.Thema != kVlakThema; }
 
-int TLijnScherm2::HelpContext() const
+THelpContext TLijnScherm2::HelpContext() const
 {
     if (!G.SessieActief)
-        return 5;
-    return G.Thema == kVlakThema ? 6 : 7;
+        return THelpContext::LijnKeuze;
+    return G.Thema == kVlakThema ? THelpContext::Vlakdeel : THelpContext::LijnOefenen;
 }
 
 void TLijnScherm2::ToonOpgave()

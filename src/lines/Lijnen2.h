@@ -45,7 +45,7 @@ protected:
     // The right answer of a line item, for the results ("x = -2 1/2", "a = 1/2, b = -3").
     TOpgaveTekst OpgaveTekst() const override;
     bool VertaalPunt() const override;
-    int HelpContext() const override;
+    THelpContext HelpContext() const override;
 
 private:
     void bouwThemaBoxen();

@@ -49,7 +49,7 @@ protected:
     void FormActivate() override;
     void EindClick() override;
     void HelpButtonClick() override;
-    int HelpContext() const override { return 2; }
+    THelpContext HelpContext() const override { return THelpContext::LijnDemo; }
 
 private:
     bool VeldExit(Edit* veld, double& waarde, QWidget* volgende);

@@ -122,9 +122,11 @@ void TLijnDemo2::PlaatsInvoerVelden()
     }
 }
 
-int TLijnDemo2::HelpContext() const
+THelpContext TLijnDemo2::HelpContext() const
 {
-    return Navigatie.Scherm(SchermId::LijnScherm1).Tag == modus::kKeuzeTweePunten ? 3 : 2;
+    const auto& kiezer = static_cast<const TLijnScherm1&>(Navigatie.Scherm(SchermId::LijnScherm1));
+    const TDemoKeuze* keuze = kiezer.LaatsteKeuze();
+    return keuze ? keuze->help : THelpContext::LijnDemo;
 }
 
 TLijnDemo2::Methode TLijnDemo2::HuidigeMethode() const

@@ -43,7 +43,7 @@ protected:
     void FormActivate() override;
     void FormClose() override;
     void HelpButtonClick() override;
-    int HelpContext() const override;
+    THelpContext HelpContext() const override;
 
 private:
     enum class Methode { YAs, Invul, Loodlijn, Schuif, TweePunten };

@@ -51,7 +51,7 @@ public:
 
 protected:
     void FormActivate() override;
-    int HelpContext() const override { return 4; }
+    THelpContext HelpContext() const override { return THelpContext::BundelDemo; }
 
 private:
     bool VastPunt() const { return Tag < modus::kVasteRichting; }

@@ -37,7 +37,7 @@ public:
 
 protected:
     void FormActivate() override;
-    int HelpContext() const override { return 2; }
+    THelpContext HelpContext() const override { return THelpContext::LijnDemo; }
 
 private:
     static const Stap<TLijnDemo5> kScript[];

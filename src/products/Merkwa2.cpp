@@ -34,8 +34,8 @@ TSessieInstellingen ProdInstellingen()
     s.FoutTekst = QStringLiteral("Jammer !");
     s.TweedeTekst = QStringLiteral("Jammer! Tweede poging!");
     s.UitwerkingRegel = 1.7;
-    s.HelpZonderSessie = 8;
-    s.HelpMetSessie = 9;
+    s.HelpZonderSessie = THelpContext::ProdKeuze;
+    s.HelpMetSessie = THelpContext::ProdOefenen;
     s.EindHeractiveert = false;
     return s;
 }

@@ -25,7 +25,4 @@ inline constexpr int kTweePunten = 100;
 inline constexpr int kVastPunt = 0;
 inline constexpr int kVasteRichting = 10;
 
-// The chooser's button of the two-points demonstration (the chooser keeps the button last chosen).
-inline constexpr int kKeuzeTweePunten = 5;
-
 } // namespace tessar::modus

@@ -75,7 +75,7 @@ void TopicScherm::PlaatsTekstEnVlak(QWidget* tekstBox, QWidget* grafiekBox)
     grafiekBox->setGeometry(indeling.vlak);
 }
 
-void TopicScherm::ToonHelp(int context, std::function<void()> after)
+void TopicScherm::ToonHelp(THelpContext context, std::function<void()> after)
 {
     Navigatie.ToonHelp(context, *this, std::move(after));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Screen.h"
+#include "screens/Navigatie.h"
 
 #include <QPushButton>
 
@@ -9,7 +10,6 @@
 
 namespace tessar {
 
-class TNavigatie;
 struct TGedeeld;
 struct TOmgeving;
 struct TStartgegevens;
@@ -48,14 +48,14 @@ protected:
     // the room above the status bar, the text up to the plane, the plane to the right edge.
     void PlaatsTekstEnVlak(QWidget* tekstBox, QWidget* grafiekBox);
     // Shows the help screen with a context; `after` runs when it has closed again.
-    void ToonHelp(int context, std::function<void()> after = {});
+    void ToonHelp(THelpContext context, std::function<void()> after = {});
     // Opens another screen modally on top of this one.
     void ToonScherm(Screen& scherm, std::function<void(int)> after = {});
 
     virtual void EindClick();
     virtual void HelpButtonClick();
     // The help context when the help button is pressed; screens override it.
-    virtual int HelpContext() const { return 0; }
+    virtual THelpContext HelpContext() const { return THelpContext::Menu; }
 
     TGedeeld& G;
     TNavigatie& Navigatie;

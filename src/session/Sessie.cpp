@@ -286,9 +286,36 @@ void TSessieScherm::CheckBox1Click(QCheckBox* box)
     TelThemas();
 }
 
+void TSessieScherm::ZetModus(TSchermModus modus)
+{
+    switch (modus) {
+    case TSchermModus::Oefenen:
+        Tag = S.OefenTag;
+        break;
+    case TSchermModus::Test:
+        Tag = S.TestTag;
+        break;
+    case TSchermModus::Demo:
+        Tag = S.DemoTag;
+        break;
+    }
+}
+
+std::optional<TSchermModus> TSessieScherm::Modus() const
+{
+    if (Tag == S.OefenTag)
+        return TSchermModus::Oefenen;
+    if (Tag == S.TestTag)
+        return TSchermModus::Test;
+    if (S.DemoTag >= 0 && Tag == S.DemoTag)
+        return TSchermModus::Demo;
+    return std::nullopt;
+}
+
 void TSessieScherm::SchrijfModusTekst()
 {
-    if (Tag == S.OefenTag) {
+    const std::optional<TSchermModus> modus = Modus();
+    if (modus == TSchermModus::Oefenen) {
         G.OefenModus = true;
         setHint(KeuzeBox, S.OefenKeuzeHint);
         KeuzeBox->setTitle(S.OefenKeuzeCaption);
@@ -297,7 +324,7 @@ void TSessieScherm::SchrijfModusTekst()
         G.Schrijf(QStringLiteral("minstens één thema"), kBlauw);
         NieuweRegel();
         G.Schrijf(QStringLiteral("om te oefenen."), kZwart);
-    } else if (Tag == S.TestTag) {
+    } else if (modus == TSchermModus::Test) {
         G.OefenModus = false;
         setHint(KeuzeBox, S.TestKeuzeHint);
         KeuzeBox->setTitle(S.TestKeuzeCaption);
@@ -757,7 +784,7 @@ void TSessieScherm::NivoButtonClick()
 
 void TSessieScherm::NivoBoxExit() { TekenNiveau(G, NivoBox, NivoButton); }
 
-int TSessieScherm::HelpContext() const
+THelpContext TSessieScherm::HelpContext() const
 {
     if (G.DemoModus)
         return G.SessieActief ? S.DemoHelpMetSessie : S.DemoHelpZonderSessie;

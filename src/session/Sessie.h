@@ -11,9 +11,14 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace tessar {
+
+// The modes a practice screen is shown with. Its Tag carries the screen's own number for the mode
+// (the settings below), as the screen that opens it writes it.
+enum class TSchermModus { Oefenen, Test, Demo };
 
 // What differs between the three practice screens; each screen fills a record of its own and
 // the protocol below reads it. Only what the protocol says the same way on every screen has a
@@ -50,10 +55,10 @@ struct TSessieInstellingen {
     QString TweedeTekst;
     double UitwerkingRegel = 1.8; // line advance (in RegelHoogte) before the worked answer
 
-    int HelpZonderSessie = 0;
-    int HelpMetSessie = 0;
-    int DemoHelpZonderSessie = 0;
-    int DemoHelpMetSessie = 0;
+    THelpContext HelpZonderSessie = THelpContext::Menu;
+    THelpContext HelpMetSessie = THelpContext::Menu;
+    THelpContext DemoHelpZonderSessie = THelpContext::Menu;
+    THelpContext DemoHelpMetSessie = THelpContext::Menu;
 
     QString VeldHint = QStringLiteral("|Breuken zijn toegestaan!");
     // Einde during a session runs the whole activation again (reseeding), not only the reset.
@@ -72,6 +77,9 @@ struct TSessieInstellingen {
 class TSessieScherm : public TopicScherm {
 public:
     TSessieScherm(TOmgeving& omgeving, const QString& caption, const TSessieInstellingen& instellingen);
+
+    // Writes the screen's number for `modus` into its Tag, as the menu does before showing it.
+    void ZetModus(TSchermModus modus);
 
     // Controls, named as their objectName.
     PaintBox* TekstBox = nullptr;
@@ -157,8 +165,9 @@ protected:
     void ToonDoorgaan();
     // New line on the board: TekstX := margin, TekstY += 2 x RegelHoogte.
     void NieuweRegel();
-    // The screen's mode from its Tag.
-    bool IsDemo() const { return S.DemoTag >= 0 && Tag == S.DemoTag; }
+    // The screen's mode from its Tag (none for a Tag of no mode of this screen).
+    std::optional<TSchermModus> Modus() const;
+    bool IsDemo() const { return Modus() == TSchermModus::Demo; }
 
     // --- hooks the topic supplies ---
     virtual void ToonOpgave() = 0;
@@ -188,7 +197,7 @@ protected:
     virtual void CheckBox1Click(QCheckBox* box);
     // The selection texts "en minstens ... " of step 3.7 for the current mode.
     virtual void SchrijfModusTekst();
-    int HelpContext() const override;
+    THelpContext HelpContext() const override;
 
     void FormActivate() override;
     void FormClose() override;

@@ -272,9 +272,9 @@ TEST(HelpScherm, StaleChooserNumberNeverBringsUpAScreenThatWasNotOpen)
 TEST(HelpScherm, PageTableHasAPageForEveryContext)
 {
     for (int tag = 0; tag <= 13; ++tag)
-        EXPECT_NE(HelpPagina(tag).front().tekst, QStringLiteral("HELP!")) << tag;
-    EXPECT_EQ(HelpPagina(-5).front().tekst, QStringLiteral("HELP!"));
-    EXPECT_EQ(HelpPagina(1000).size(), 2u);
+        EXPECT_NE(HelpPagina(THelpContext(tag)).front().tekst, QStringLiteral("HELP!")) << tag;
+    EXPECT_EQ(HelpPagina(THelpContext(-5)).front().tekst, QStringLiteral("HELP!"));
+    EXPECT_EQ(HelpPagina(THelpContext(1000)).size(), 2u);
 }
 
 // Readers get the page as paragraphs where the page shows them, and hear it when the help opens.

@@ -1,4 +1,5 @@
 #include "app/Tessarmain.h"
+#include "help/Tessarhelp.h"
 #include "lines/Lijnen1.h"
 #include "lines/Lyndemo1.h"
 #include "lines/Lyndemo2.h"
@@ -140,11 +141,12 @@ struct Knop {
     int nummer;
     const char* caption;
     int tag;
+    int help; // the help page asked for on the demonstration
 };
 
 class KiezerKnop : public ::testing::TestWithParam<Knop> { };
 
-TEST_P(KiezerKnop, OpensItsDemonstrationAndStopsTheTimer)
+TEST_P(KiezerKnop, OpensItsDemonstrationWithItsHelpPageAndStopsTheTimer)
 {
     const Knop& knop = GetParam();
     Driver d;
@@ -157,6 +159,14 @@ TEST_P(KiezerKnop, OpensItsDemonstrationAndStopsTheTimer)
     EXPECT_EQ(d.caption(), QString::fromUtf8(knop.caption));
     EXPECT_EQ(d.active()->Tag, knop.tag);
     EXPECT_FALSE(k.isVisible());
+    // Its help page hides the demonstration, which comes back when the help closes.
+    Screen* demo = d.active();
+    d.click(QStringLiteral("HelpButton"));
+    EXPECT_EQ(d.prog().HelpScherm().Tag, knop.help);
+    EXPECT_FALSE(demo->isVisible());
+    d.click(QStringLiteral("OKButton"));
+    EXPECT_EQ(d.active(), demo);
+    EXPECT_TRUE(demo->isVisible());
     d.click(QStringLiteral("Eind"));
     EXPECT_EQ(d.active(), &k);
     EXPECT_TRUE(k.LijnTimer->isActive());
@@ -164,15 +174,15 @@ TEST_P(KiezerKnop, OpensItsDemonstrationAndStopsTheTimer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Negen, KiezerKnop,
-    ::testing::Values(Knop { 1, "Demonstratie: formule bekend; met tabel", 0 },
-        Knop { 2, "Demonstratie: formule onbekend; y-as methode", 0 },
-        Knop { 3, "Demonstratie: formule onbekend; invul-methode", 10 },
-        Knop { 4, "Demonstratie: formule onbekend; schuifmethode", 60 },
-        Knop { 5, "Demonstratie: formule onbekend; twee punten bekend", 100 },
-        Knop { 6, "Demonstratie: formule onbekend; punt en loodlijn", 20 },
-        Knop { 7, "Demonstratie: lijnenbundel door vast punt", 0 },
-        Knop { 8, "Demonstratie: lijnenbundel met vaste richting", 10 },
-        Knop { 9, "Demonstratie: rc en hellingshoek", 0 }),
+    ::testing::Values(Knop { 1, "Demonstratie: formule bekend; met tabel", 0, 2 },
+        Knop { 2, "Demonstratie: formule onbekend; y-as methode", 0, 2 },
+        Knop { 3, "Demonstratie: formule onbekend; invul-methode", 10, 2 },
+        Knop { 4, "Demonstratie: formule onbekend; schuifmethode", 60, 2 },
+        Knop { 5, "Demonstratie: formule onbekend; twee punten bekend", 100, 3 },
+        Knop { 6, "Demonstratie: formule onbekend; punt en loodlijn", 20, 2 },
+        Knop { 7, "Demonstratie: lijnenbundel door vast punt", 0, 4 },
+        Knop { 8, "Demonstratie: lijnenbundel met vaste richting", 10, 4 },
+        Knop { 9, "Demonstratie: rc en hellingshoek", 0, 2 }),
     [](const auto& info) { return "Button" + std::to_string(info.param.nummer); });
 
 TEST(Kiezer, HelpStopsTheTimerAndEindReturnsToTheMenu)
