@@ -1,6 +1,7 @@
 #include "results/Geschiedenis.h"
 
 #include "platform/Messages.h"
+#include "results/Bewaren.h"
 #include "results/Csv.h"
 #include "results/Stijl.h"
 #include "results/Tijden.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
@@ -192,19 +194,56 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     Tabel->viewport()->installEventFilter(this);
     lay->addWidget(Tabel, 1);
 
+    Bericht = new QLabel(this);
+    Bericht->setObjectName(QStringLiteral("Bericht"));
+    Bericht->setWordWrap(true);
+    lay->addWidget(Bericht);
+
+    // Working with the chosen sessions, then deleting and keeping.
     auto* knoppen = new QHBoxLayout;
     OpenButton = Knop(this, QStringLiteral("OpenButton"), QStringLiteral("&Bekijken"), schaal);
     CsvButton = Knop(this, QStringLiteral("CsvButton"), QStringLiteral("&Exporteren (CSV)"), schaal);
-    VerwijderButton = Knop(this, QStringLiteral("VerwijderButton"), QStringLiteral("&Verwijderen"), schaal);
-    SluitButton = Knop(this, QStringLiteral("SluitButton"), QStringLiteral("&Sluiten"), schaal);
-    CodeButton = Knop(this, QStringLiteral("CodeButton"), QStringLiteral("Docentcode &wijzigen"), schaal);
+    PogingCsvButton
+        = Knop(this, QStringLiteral("PogingCsvButton"), QStringLiteral("CSV per &poging"), schaal);
+    BestandButton
+        = Knop(this, QStringLiteral("BestandButton"), QStringLiteral("Uitslagen&bestand maken"), schaal);
+    InleesButton = Knop(this, QStringLiteral("InleesButton"), QStringLiteral("&Inlezen..."), schaal);
     knoppen->addWidget(OpenButton);
     knoppen->addWidget(CsvButton);
-    knoppen->addWidget(VerwijderButton);
+    knoppen->addWidget(PogingCsvButton);
+    knoppen->addWidget(BestandButton);
+    knoppen->addWidget(InleesButton);
     knoppen->addStretch();
-    knoppen->addWidget(CodeButton);
-    knoppen->addWidget(SluitButton);
     lay->addLayout(knoppen);
+
+    auto* onder = new QHBoxLayout;
+    VerwijderButton = Knop(this, QStringLiteral("VerwijderButton"), QStringLiteral("&Verwijderen"), schaal);
+    LeerlingButton
+        = Knop(this, QStringLiteral("LeerlingButton"), QStringLiteral("Alles van deze &leerling..."), schaal);
+    LeerlingButton->setToolTip(
+        QStringLiteral("Alle uitslagen van de leerling van de gekozen regel verwijderen"));
+    auto* bewaarLabel = new QLabel(QStringLiteral("Uitslagen bewa&ren:"), this);
+    BewaarVeld = new QSpinBox(this);
+    BewaarVeld->setObjectName(QStringLiteral("BewaarVeld"));
+    BewaarVeld->setRange(0, kMaxBewaarMaanden);
+    BewaarVeld->setSpecialValueText(QStringLiteral("altijd"));
+    BewaarVeld->setSuffix(QStringLiteral(" maanden"));
+    BewaarVeld->setToolTip(
+        QStringLiteral("Oudere uitslagen worden bij het starten van het programma verwijderd"));
+    BewaarVeld->setValue(BewaarMaanden(uitslagen_.Opslag()));
+    bewaarLabel->setBuddy(BewaarVeld);
+    SluitButton = Knop(this, QStringLiteral("SluitButton"), QStringLiteral("&Sluiten"), schaal);
+    CodeButton = Knop(this, QStringLiteral("CodeButton"), QStringLiteral("Docentcode &wijzigen"), schaal);
+    onder->addWidget(VerwijderButton);
+    onder->addWidget(LeerlingButton);
+    onder->addStretch();
+    onder->addWidget(bewaarLabel);
+    onder->addWidget(BewaarVeld);
+    onder->addSpacing(int(10 * schaal));
+    onder->addWidget(CodeButton);
+    onder->addWidget(SluitButton);
+    lay->addLayout(onder);
+    setAcceptDrops(true);
 
     connect(NaamFilter, &QLineEdit::textChanged, this, &TGeschiedenis::filter);
     connect(OnderwerpFilter, &QComboBox::currentIndexChanged, this, &TGeschiedenis::filter);
@@ -213,6 +252,14 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     connect(OpenButton, &QPushButton::clicked, this, &TGeschiedenis::OpenGekozen);
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
+    connect(PogingCsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerPogingen);
+    connect(BestandButton, &QPushButton::clicked, this, &TGeschiedenis::MaakBestand);
+    connect(InleesButton, &QPushButton::clicked, this, &TGeschiedenis::KiesEnLeesIn);
+    connect(LeerlingButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderLeerling);
+    connect(BewaarVeld, &QSpinBox::valueChanged, this, [this](int maanden) {
+        if (!ZetBewaarMaanden(uitslagen_.Opslag(), maanden))
+            showMessage(this, MessageKind::Error, QStringLiteral("De keuze kon niet worden bewaard."));
+    });
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CodeButton, &QPushButton::clicked, this, [this] { uitslagen_.WijzigDocentcode(this); });
     kijker_ = new QTimer(this);
@@ -380,14 +427,19 @@ void TGeschiedenis::OpenGekozen()
         uitslagen_.ToonBlad(this, gekozen.front().Id);
 }
 
+QString TGeschiedenis::kiesCsv(const QString& titel, const QString& naam)
+{
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return uitslagen_.Vragen.KiesBestand(
+        this, titel, QDir(map).filePath(naam), QStringLiteral("CSV (*.csv)"));
+}
+
 void TGeschiedenis::ExporteerGekozen()
 {
     const std::vector<TSessieRij> gekozen = Gekozen();
     if (gekozen.empty())
         return;
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString pad = uitslagen_.Vragen.KiesBestand(this, QStringLiteral("Exporteren als CSV"),
-        QDir(map).filePath(QStringLiteral("uitslagen.csv")), QStringLiteral("CSV (*.csv)"));
+    const QString pad = kiesCsv(QStringLiteral("Exporteren als CSV"), QStringLiteral("uitslagen.csv"));
     if (pad.isEmpty())
         return;
     QSaveFile bestand(pad);

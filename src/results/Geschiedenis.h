@@ -10,7 +10,9 @@
 
 class QComboBox;
 class QLineEdit;
+class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableView;
 class QTimer;
 
@@ -65,7 +67,14 @@ public:
     QTableView* Tabel = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* CsvButton = nullptr;
+    QPushButton* PogingCsvButton = nullptr;
+    QPushButton* BestandButton = nullptr;
+    QPushButton* InleesButton = nullptr;
     QPushButton* VerwijderButton = nullptr;
+    QPushButton* LeerlingButton = nullptr;
+    QSpinBox* BewaarVeld = nullptr;
+    // What the last reading in or writing brought, in a line below the table.
+    QLabel* Bericht = nullptr;
     QPushButton* CodeButton = nullptr;
     QPushButton* SluitButton = nullptr;
     TSessieModel Model;
@@ -81,15 +90,29 @@ public:
     void OpenGekozen();
     void ExporteerGekozen();
     void VerwijderGekozen();
+    // The attempts of the chosen sessions as CSV, one row per attempt.
+    void ExporteerPogingen();
+    // The chosen sessions to a results file, for the teacher's computer.
+    void MaakBestand();
+    // Results files read in: chosen in the file dialog, or dropped on the window.
+    void KiesEnLeesIn();
+    void LeesIn(const QStringList& paden);
+    // Every session of the pupil of the current row, after a confirmation with their number.
+    void VerwijderLeerling();
 
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* object, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void filter();
     TSessieFilter huidigFilter() const;
     void vulKlassen();
+    // The chosen sessions' ids, or nothing (with a message) when none are chosen.
+    std::vector<qint64> gekozenIds();
+    QString kiesCsv(const QString& titel, const QString& naam);
 
     TUitslagen& uitslagen_;
     QTimer* kijker_ = nullptr;
