@@ -8,6 +8,7 @@
 #include "math/kernel/Getallen.h"
 #include "products/Merkwa1.h"
 #include "results/DocentcodeDialoog.h"
+#include "results/Geschiedenis.h"
 #include "support/Demonstratie.h"
 #include "support/Driver.h"
 
@@ -134,6 +135,11 @@ int main(int argc, char** argv)
         };
         dialoog(
             TCodeVraag::Aanbieden, QStringLiteral("docentcode_instellen.png"), QStringLiteral("geheim-7"));
+        d.click(QStringLiteral("UitslagenButton")); // the offer put off: the history with its button
+        QGuiApplication::primaryScreen()->grabWindow(0).save(map + QStringLiteral("/geschiedenis.png"));
+        std::printf("%s/geschiedenis.png\n", qPrintable(map));
+        d.uitslagen()->Geschiedenis()->close();
+        Driver::processEvents();
         code.Stel(QStringLiteral("geheim-7"));
         dialoog(TCodeVraag::Vragen, QStringLiteral("docentcode_vragen.png"), QString());
         for (int i = 0; i < TDocentcode::kVrijePogingen; ++i)

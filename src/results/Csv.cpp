@@ -1,21 +1,12 @@
 #include "results/Csv.h"
 
+#include "results/Score.h"
 #include "results/Tijden.h"
 #include "results/UitslagBlad.h"
 
 #include <QStringList>
 
 namespace tessar {
-
-namespace {
-
-// A decimal with a comma and one decimal, whatever the system's locale.
-QString Komma(double waarde)
-{
-    return QString::number(waarde, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
 
 QString CsvVeld(const QString& tekst)
 {
@@ -35,8 +26,9 @@ QByteArray SessiesAlsCsv(const std::vector<TSessieRij>& sessies)
 {
     const QStringList kop { QStringLiteral("Naam"), QStringLiteral("Klas"), QStringLiteral("Datum"),
         QStringLiteral("Tijd"), QStringLiteral("Onderwerp"), QStringLiteral("Soort"),
-        QStringLiteral("Niveau"), QStringLiteral("Items"), QStringLiteral("Goed"), QStringLiteral("Punten"),
-        QStringLiteral("Percentage goed"), QStringLiteral("Punten per item") };
+        QStringLiteral("Niveau"), QStringLiteral("Items"), QStringLiteral("Goed 1e poging"),
+        QStringLiteral("Goed 2e poging"), QStringLiteral("Fout"), QStringLiteral("Punten"),
+        QStringLiteral("Maximum"), QStringLiteral("Percentage punten"), QStringLiteral("Cijfer") };
     QString uit = kop.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     uit.reserve(qsizetype(sessies.size()) * 96 + uit.size());
     QStringList velden;
@@ -44,9 +36,9 @@ QByteArray SessiesAlsCsv(const std::vector<TSessieRij>& sessies)
         velden.clear();
         velden << CsvVeld(NaamOfGeen(s.Naam)) << CsvVeld(s.Klas) << DatumTekst(s.Begin) << TijdTekst(s.Begin)
                << CsvVeld(s.Onderwerp) << ModusTekst(s.Modus) << CsvVeld(s.NiveauNaam)
-               << QString::number(s.Items) << QString::number(s.Goed) << QString::number(s.Punten)
-               << (s.Items > 0 ? Komma(100.0 * s.Goed / s.Items) : QString())
-               << (s.Items > 0 ? Komma(double(s.Punten) / s.Items) : QString());
+               << QString::number(s.Items) << QString::number(s.Eerste) << QString::number(s.Tweede())
+               << QString::number(s.Fout()) << QString::number(s.Punten) << QString::number(s.Maximum)
+               << PercentageTekst(s.Punten, s.Maximum) << CijferTekst(s);
         uit += velden.join(QLatin1Char(';'));
         uit += QLatin1String("\r\n");
     }

@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "results/Bewaren.h"
 #include "results/Csv.h"
+#include "results/Score.h"
 #include "results/Stijl.h"
 #include "results/Tijden.h"
 #include "results/UitslagBlad.h"
@@ -43,7 +44,21 @@ constexpr size_t kBladen = 20;
 // How often the history looks whether another copy of the program changed the file.
 constexpr int kKijkMs = 1000;
 
-enum Kolom { kNaam, kKlas, kDatum, kOnderwerp, kSoort, kNiveau, kItems, kGoed, kPunten, kAantalKolommen };
+enum Kolom {
+    kNaam,
+    kKlas,
+    kDatum,
+    kOnderwerp,
+    kSoort,
+    kNiveau,
+    kItems,
+    kEerste,
+    kTweede,
+    kFout,
+    kPunten,
+    kCijfer,
+    kAantalKolommen
+};
 
 } // namespace
 
@@ -120,10 +135,16 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
         return s.NiveauNaam;
     case kItems:
         return s.Items;
-    case kGoed:
-        return s.Goed;
+    case kEerste:
+        return s.Eerste;
+    case kTweede:
+        return s.Tweede();
+    case kFout:
+        return s.Fout();
     case kPunten:
-        return s.Punten;
+        return QStringLiteral("%1 van %2").arg(s.Punten).arg(s.Maximum);
+    case kCijfer:
+        return CijferTekst(s);
     default:
         return {};
     }
@@ -131,12 +152,19 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
 
 QVariant TSessieModel::headerData(int sectie, Qt::Orientation richting, int rol) const
 {
-    if (richting != Qt::Horizontal || rol != Qt::DisplayRole)
+    if (richting != Qt::Horizontal || (rol != Qt::DisplayRole && rol != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(sectie, richting, rol);
     static const QStringList koppen { QStringLiteral("Naam"), QStringLiteral("Klas"), QStringLiteral("Datum"),
         QStringLiteral("Onderwerp"), QStringLiteral("Soort"), QStringLiteral("Niveau"),
-        QStringLiteral("Items"), QStringLiteral("Goed"), QStringLiteral("Punten") };
-    return sectie >= 0 && sectie < koppen.size() ? QVariant(koppen.at(sectie)) : QVariant();
+        QStringLiteral("Items"), QStringLiteral("Goed 1e"), QStringLiteral("Goed 2e"), QStringLiteral("Fout"),
+        QStringLiteral("Punten"), QStringLiteral("Cijfer") };
+    static const QStringList uitleg { {}, {}, {}, {}, {}, {}, QStringLiteral("Gemaakte items"),
+        QStringLiteral("Goed bij de eerste poging"), QStringLiteral("Goed bij de tweede poging"),
+        QStringLiteral("Ook bij de tweede poging fout"), QStringLiteral("Punten van het maximum"),
+        QStringLiteral("Cijfer van de test: 1 + 9 x punten / maximum") };
+    const QStringList& lijst = rol == Qt::DisplayRole ? koppen : uitleg;
+    return sectie >= 0 && sectie < lijst.size() && !lijst.at(sectie).isEmpty() ? QVariant(lijst.at(sectie))
+                                                                               : QVariant();
 }
 
 TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* ouder)

@@ -2,6 +2,7 @@
 
 #include "canvas/Kleuren.h"
 #include "platform/Messages.h"
+#include "results/Score.h"
 #include "results/Stijl.h"
 #include "results/Uitslagen.h"
 
@@ -56,15 +57,6 @@ QString ModusTekst(TSessieModus m)
 QString NaamOfGeen(const QString& naam)
 {
     return naam.trimmed().isEmpty() ? QStringLiteral("(geen naam)") : naam;
-}
-
-QString TotaalTekst(int items, int goed, int punten)
-{
-    return QStringLiteral("%1 van %2 goed, %3 %4")
-        .arg(goed)
-        .arg(items)
-        .arg(punten)
-        .arg(punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"));
 }
 
 QString InvoerTekst(const TInvoerVerslag& invoer)
@@ -155,8 +147,13 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
         s.Onderwerp + QStringLiteral(" (") + ModusTekst(s.Modus) + QLatin1Char(')'));
     rij(QStringLiteral("Niveau:"), s.NiveauNaam.isEmpty() ? QString::number(s.Niveau) : s.NiveauNaam);
     html += QStringLiteral("</table>");
-    html += QStringLiteral("<p style='font-size: large'><b>%1</b></p><hr/>")
-                .arg(Html(TotaalTekst(s.Items, s.Goed, s.Punten)));
+    html += QStringLiteral("<p style='font-size: large'><b>%1</b>")
+                .arg(Html(PuntenTekst(s.Punten, s.Maximum)));
+    if (const QString cijfer = CijferTekst(s); !cijfer.isEmpty())
+        html += QStringLiteral(" &nbsp; Cijfer: <b>%1</b>").arg(cijfer);
+    html += QStringLiteral("</p><p>%1 %2: %3</p><hr/>")
+                .arg(s.Items)
+                .arg(s.Items == 1 ? QStringLiteral("item") : QStringLiteral("items"), Html(PogingenTekst(s)));
 
     int n = 0;
     for (const TItemVerslag& item : u.Items) {
@@ -180,10 +177,10 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
                         .arg(Html(invoer.join(QStringLiteral(";  "))))
                         .arg(p.Goed ? QStringLiteral("goed") : QStringLiteral("fout"), Seconden(p.DuurMs));
         }
-        html += QStringLiteral("<p><b>%1, %2 %3</b></p>")
-                    .arg(item.Goed ? QStringLiteral("Goed") : QStringLiteral("Fout"))
-                    .arg(item.Punten)
-                    .arg(item.Punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"));
+        const QString oordeel = !item.Goed ? QStringLiteral("Fout")
+            : item.GoedBijEerste()         ? QStringLiteral("Goed bij de eerste poging")
+                                           : QStringLiteral("Goed bij de tweede poging");
+        html += QStringLiteral("<p><b>%1, %2</b></p>").arg(oordeel, PuntenTekst(item.Punten, item.MaxPunten));
         html += QStringLiteral("</td>");
         if (!item.Figuur.isNull()) {
             const QString naam = QStringLiteral("figuur://%1").arg(n);

@@ -17,8 +17,6 @@ class TUitslagen;
 
 // "(geen naam)" for a session kept without a name.
 QString NaamOfGeen(const QString& naam);
-// The totals in words: "7 van 10 goed, 23 punten".
-QString TotaalTekst(int items, int goed, int punten);
 // The mode as the sheet, the history and the export write it: "Test" or "Oefenen".
 QString ModusTekst(TSessieModus modus);
 // One typed input as the pupil meant it: the prompt and the text, a chosen sign taking the place

@@ -88,6 +88,18 @@ const std::vector<std::vector<const char*>>& Migraties()
             // The history's list of classes and the overview of a class.
             "CREATE INDEX sessie_klas ON sessie (klas, onderwerp, begin)",
         },
+        {
+            // Items right at the first attempt, and the points out of their maximum.
+            "ALTER TABLE sessie ADD COLUMN eerste INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE sessie ADD COLUMN maximum INTEGER NOT NULL DEFAULT 0",
+            "ALTER TABLE item ADD COLUMN maximum INTEGER NOT NULL DEFAULT 0",
+            // Kept items: a right first attempt gives 2 points per level.
+            "UPDATE item SET maximum = 2 * (SELECT niveau FROM sessie WHERE sessie.id = item.sessie_id)",
+            "UPDATE sessie SET maximum = (SELECT coalesce(sum(maximum), 0) FROM item"
+            " WHERE item.sessie_id = sessie.id),"
+            " eerste = (SELECT count(*) FROM item WHERE item.sessie_id = sessie.id AND item.goed = 1"
+            " AND NOT EXISTS (SELECT 1 FROM poging WHERE poging.item_id = item.id AND poging.nummer = 2))",
+        },
     };
     return stappen;
 }
@@ -108,8 +120,8 @@ QString Modus(TSessieModus m)
     return m == TSessieModus::Test ? QStringLiteral("test") : QStringLiteral("oefenen");
 }
 
-const QString kSessieKolommen = QStringLiteral(
-    "id, naam, klas, begin, einde, onderwerp, modus, niveau, niveau_naam, items, goed, punten");
+const QString kSessieKolommen = QStringLiteral("id, naam, klas, begin, einde, onderwerp, modus, niveau,"
+                                               " niveau_naam, items, goed, punten, eerste, maximum");
 
 // A session row from a query over kSessieKolommen (a QSqlQuery or a TSnelleQuery).
 template <class Query> TSessieRij LeesRij(const Query& q)
@@ -127,6 +139,8 @@ template <class Query> TSessieRij LeesRij(const Query& q)
     r.Items = q.value(9).toInt();
     r.Goed = q.value(10).toInt();
     r.Punten = q.value(11).toInt();
+    r.Eerste = q.value(12).toInt();
+    r.Maximum = q.value(13).toInt();
     return r;
 }
 
@@ -411,7 +425,7 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         }
         q.prepare(
             QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
-                           " punten, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           " punten, maximum, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(id);
         q.addBindValue(item.Volgnummer);
         q.addBindValue(item.Thema);
@@ -420,6 +434,7 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         q.addBindValue(figuur.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(figuur));
         q.addBindValue(item.Goed ? 1 : 0);
         q.addBindValue(item.Punten);
+        q.addBindValue(item.MaxPunten);
         q.addBindValue(item.DuurMs);
         q.addBindValue(Tijd(item.Geboekt));
         if (!q.exec())
@@ -436,10 +451,12 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
             if (!q.exec())
                 return false;
         }
-        q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, punten = punten + ?"
-                                 " WHERE id = ?"));
+        q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, eerste = eerste + ?,"
+                                 " punten = punten + ?, maximum = maximum + ? WHERE id = ?"));
         q.addBindValue(item.Goed ? 1 : 0);
+        q.addBindValue(item.GoedBijEerste() ? 1 : 0);
         q.addBindValue(item.Punten);
+        q.addBindValue(item.MaxPunten);
         q.addBindValue(id);
         return q.exec();
     });
@@ -596,7 +613,7 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
     QSqlQuery q(db);
     q.prepare(
         QStringLiteral("SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
-                       " geboekt FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
+                       " geboekt, maximum FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
     q.addBindValue(sessieId);
     if (!q.exec())
         return std::nullopt;
@@ -619,6 +636,7 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         item.PuntenTotaal = totaal;
         item.DuurMs = q.value(8).toLongLong();
         item.Geboekt = LeesTijd(q.value(9));
+        item.MaxPunten = q.value(10).toInt();
         p.addBindValue(q.value(0));
         if (p.exec()) {
             while (p.next()) {

@@ -30,8 +30,13 @@ struct TSessieRij {
     int Niveau = 1;
     QString NiveauNaam;
     int Items = 0;
-    int Goed = 0;
+    int Goed = 0; // right, at the first or the second attempt
+    int Eerste = 0; // right at the first attempt
     int Punten = 0;
+    int Maximum = 0; // the points had every item been right at the first attempt
+
+    int Tweede() const { return Goed - Eerste; }
+    int Fout() const { return Items - Goed; }
 };
 
 // A session with its items, for the results sheet.
@@ -46,7 +51,7 @@ struct TSessieUitslag {
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
-    static constexpr int kSchemaVersie = 3;
+    static constexpr int kSchemaVersie = 4;
 
     explicit TUitslagOpslag(const QString& pad);
     ~TUitslagOpslag();

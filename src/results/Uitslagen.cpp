@@ -134,14 +134,14 @@ void TUitslagen::ToonGeschiedenis(QWidget* ouder)
             ouder, MessageKind::Warning, QStringLiteral("Er worden deze keer geen uitslagen bewaard."));
         return;
     }
-    if (!docentToegang(ouder))
+    if (!DocentToegang(ouder))
         return;
     auto* g = new TGeschiedenis(*this, Schaal, ouder);
     geschiedenis_ = g;
     ToonVenster(g);
 }
 
-bool TUitslagen::docentToegang(QWidget* ouder)
+bool TUitslagen::DocentToegang(QWidget* ouder)
 {
     switch (docentcode_.Staat()) {
     case TCodeStaat::Ingesteld:

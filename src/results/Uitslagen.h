@@ -82,6 +82,9 @@ public:
     // The history of all kept sessions, once the teacher's code has been given (or, when none
     // is set, after the offer to set one).
     void ToonGeschiedenis(QWidget* ouder);
+    // The teacher's code asked (or, when none is set, offered); true when the teacher may go on.
+    // The history asks it once per opening; a teacher's tool reached from elsewhere asks it too.
+    bool DocentToegang(QWidget* ouder);
     // "Docentcode wijzigen": the old code and a new one; a new one only where none is set.
     void WijzigDocentcode(QWidget* ouder);
     // Closes the history (and what was opened from it): the program goes back to a pupil.
@@ -105,8 +108,6 @@ public:
     // The id of the running (or last) session once its first item is kept; 0 before that.
 
 private:
-    bool docentToegang(QWidget* ouder);
-
     TUitslagOpslag opslag_;
     TDocentcode docentcode_ { opslag_ };
     TLeerling leerling_;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 class QWidget;
@@ -57,9 +58,18 @@ struct TItemVerslag {
     std::vector<TPogingVerslag> Pogingen;
     bool Goed = false;
     int Punten = 0; // points of this item
+    int MaxPunten = 0; // the points a right answer at the first attempt gives
     int PuntenTotaal = 0; // points of the session after this item
     qint64 DuurMs = 0; // from the question to the verdict of the last attempt
     QDateTime Geboekt;
+
+    // Right at the first attempt (no second attempt was asked).
+    bool GoedBijEerste() const
+    {
+        return Goed && std::none_of(Pogingen.begin(), Pogingen.end(), [](const TPogingVerslag& p) {
+            return p.Nummer == 2;
+        });
+    }
 };
 
 // The receiver of a session's reports. Calls arrive in order: SessieBegint, then one

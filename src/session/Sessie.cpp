@@ -156,6 +156,8 @@ void TSessieScherm::BouwSessie()
     ScoreLabel->setAlignment(Qt::AlignCenter);
     place(ScoreLabel, 76, 28, 90, 22);
     setDesignFont(ScoreLabel, Font { .pixelSize = 17 });
+    // Points first, items second: the tooltip says so.
+    ScoreLabel->setToolTip(QStringLiteral("punten uit opgaven"));
     KopImage = new ImageBox(ScorePanel);
     KopImage->setObjectName(QStringLiteral("KopImage"));
     place(KopImage, 168, 3, 49, 49);
@@ -573,6 +575,8 @@ int TSessieScherm::PuntenVoorPoging() const
     return HuidigNiveau() * int(Round(2.0L / poging));
 }
 
+int TSessieScherm::MaxPunten() const { return HuidigNiveau() * 2; }
+
 TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
 {
     const bool klaar = goed || G.Poging == 2;
@@ -597,6 +601,7 @@ TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
         item_.Volgnummer = G.AantalItems;
         item_.Goed = goed;
         item_.Punten = punten;
+        item_.MaxPunten = MaxPunten();
         item_.PuntenTotaal = G.Punten;
         item_.DuurMs = itemKlok_.elapsed();
         item_.Geboekt = QDateTime::currentDateTime();

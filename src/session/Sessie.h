@@ -150,6 +150,8 @@ protected:
     bool ThemaGekozen(int thema) const;
     // HuidigNiveau x Round(2 / Poging): 2 x level at the first attempt, 1 x level at the second.
     int PuntenVoorPoging() const;
+    // The points of a right first attempt: the most an item can give.
+    int MaxPunten() const;
     // Writes the score label from Punten and AantalItems (three digits each).
     void ToonScore();
     // Places ContinueButton above the score panel, shows it and gives it the focus.

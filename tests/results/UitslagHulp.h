@@ -34,6 +34,7 @@ inline qint64 MaakSessie(TUitslagOpslag& opslag, const QString& naam, const QStr
         item.Opgave = { { QStringLiteral("Gegeven:"), QRect(10, 5, 60, 16), Qt::darkGreen, true } };
         item.Goed = i <= goed;
         item.Punten = item.Goed ? 4 : 0;
+        item.MaxPunten = 4;
         item.Pogingen = { { 1, { { QStringLiteral("x-coörd.:"), QStringLiteral("3") } }, item.Goed, 1000 } };
         if (!item.Goed)
             item.Pogingen.push_back(

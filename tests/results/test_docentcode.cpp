@@ -90,6 +90,9 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
             QStringLiteral("DROP INDEX sessie_zonder_zoeknaam"), QStringLiteral("DROP INDEX sessie_klas"),
             QStringLiteral("ALTER TABLE sessie DROP COLUMN uid"),
             QStringLiteral("ALTER TABLE sessie DROP COLUMN zoeknaam"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN eerste"),
+            QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
+            QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
             QStringLiteral("PRAGMA user_version = 1") });
     {
         TUitslagOpslag opslag(pad());

@@ -162,6 +162,7 @@ qint64 MaakSessie(TUitslagOpslag& opslag, const QString& naam, const QString& kl
         item.Opgave = { { QStringLiteral("Gegeven:"), QRect(10, 5, 60, 16), Qt::darkGreen, true } };
         item.Goed = i <= goed;
         item.Punten = item.Goed ? 4 : 0;
+        item.MaxPunten = 4;
         item.Pogingen = { { 1, { { QStringLiteral("x-coörd.:"), QStringLiteral("3") } }, item.Goed, 1000 } };
         item.Geboekt = begin.addSecs(10 * i);
         const std::optional<qint64> r = opslag.BewaarItem(id, s, item);
@@ -230,7 +231,9 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     EXPECT_TRUE(u.Sessie.Einde.isValid());
     EXPECT_EQ(u.Sessie.Items, 4);
     EXPECT_EQ(u.Sessie.Goed, 3);
+    EXPECT_EQ(u.Sessie.Eerste, 2);
     EXPECT_EQ(u.Sessie.Punten, 2 + 1 + 0 + 2);
+    EXPECT_EQ(u.Sessie.Maximum, 4 * 2);
     ASSERT_EQ(u.Items.size(), gedaan.size());
     const int punten[] = { 2, 1, 0, 2 };
     for (size_t i = 0; i < gedaan.size(); ++i) {
@@ -240,6 +243,7 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
         EXPECT_EQ(item.Thema, gedaan[i].thema);
         EXPECT_EQ(item.Goed, gedaan[i].goed);
         EXPECT_EQ(item.Punten, punten[i]);
+        EXPECT_EQ(item.MaxPunten, 2);
         EXPECT_EQ(item.Opgave.front().Tekst, QStringLiteral("Gegeven:"));
         EXPECT_EQ(item.Figuur.width(), 300);
         ASSERT_EQ(item.Pogingen.size(), gedaan[i].pogingen.size());
@@ -255,7 +259,13 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
         }
     }
     const QString tekst = blad->Tekst->toPlainText();
-    EXPECT_TRUE(tekst.contains(QStringLiteral("3 van 4 goed, 5 punten"))) << tekst.toStdString();
+    // Points out of the maximum, the items by attempt, the mark 1 + 9 x 5 / 8 = 6,625.
+    for (const QString& moet : { QStringLiteral("5 van 8 punten"), QStringLiteral("Cijfer: 6,6"),
+             QStringLiteral("4 items: 2 goed bij de eerste poging, 1 goed bij de tweede poging, 1 fout"),
+             QStringLiteral("Goed bij de eerste poging, 2 van 2 punten"),
+             QStringLiteral("Goed bij de tweede poging, 1 van 2 punten"),
+             QStringLiteral("Fout, 0 van 2 punten") })
+        EXPECT_TRUE(tekst.contains(moet)) << moet.toStdString() << "\n" << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Anna de Vries")));
 
     // The name is changed from the sheet, for the kept session and for the rest of the run.
@@ -651,9 +661,10 @@ TEST_F(Uitslagen, HetBladAlsPdfEnOpDePrinter)
     for (const QString& bestand : { pdf, gedrukt }) {
         SCOPED_TRACE(bestand.toStdString());
         const QString tekst = PdfTekst(bestand);
-        for (const QString& moet : { QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"),
-                 QStringLiteral("Rechte Lijnen"), QStringLiteral("2 van 3 goed, 4 punten"),
-                 QStringLiteral("Item 3"), QStringLiteral("Gegeven:"), QStringLiteral("Poging 2") })
+        for (const QString& moet :
+            { QStringLiteral("Zoë Öztürk"), QStringLiteral("3a"), QStringLiteral("Rechte Lijnen"),
+                QStringLiteral("4 van 6 punten"), QStringLiteral("Cijfer: 7,0"), QStringLiteral("Item 3"),
+                QStringLiteral("Gegeven:"), QStringLiteral("Poging 2") })
             EXPECT_TRUE(tekst.contains(moet)) << moet.toStdString() << "\n" << tekst.toStdString();
         // The figures are enlarged pixel for pixel towards the print resolution.
         const std::vector<int> breedtes = PdfBeeldBreedtes(bestand);
@@ -677,8 +688,6 @@ TEST(UitslagTekst, RegelsVanHetBordEnTotalen)
     EXPECT_EQ(OpgaveRegels(bord),
         QStringList(
             { QStringLiteral("Gegeven:"), QStringLiteral("y = 3/4 x + 2"), QStringLiteral("Gevraagd:") }));
-    EXPECT_EQ(TotaalTekst(10, 7, 23), QStringLiteral("7 van 10 goed, 23 punten"));
-    EXPECT_EQ(TotaalTekst(1, 0, 1), QStringLiteral("0 van 1 goed, 1 punt"));
     EXPECT_EQ(NaamOfGeen(QString()), QStringLiteral("(geen naam)"));
     const std::vector<std::pair<TInvoerVerslag, QString>> invoer {
         { { QStringLiteral("x ? -3"), QStringLiteral(">") }, QStringLiteral("x > -3") },
@@ -744,16 +753,19 @@ TEST_F(Uitslagen, DeGeschiedenisFiltertExporteertEnVerwijdert)
     EXPECT_EQ(rijen[2][1], QStringLiteral("2;b"));
     EXPECT_EQ(rijen[2][4], QStringLiteral("Rechte Lijnen"));
     EXPECT_EQ(rijen[2][7], QStringLiteral("3"));
-    EXPECT_EQ(rijen[2][10], QStringLiteral("66,7"));
-    EXPECT_EQ(rijen[2][11], QStringLiteral("2,7"));
+    EXPECT_EQ(rijen[2][8], QStringLiteral("2")); // right at the first attempt
+    EXPECT_EQ(rijen[2][10], QStringLiteral("1")); // wrong
+    EXPECT_EQ(rijen[2][11], QStringLiteral("8"));
+    EXPECT_EQ(rijen[2][12], QStringLiteral("12"));
+    EXPECT_EQ(rijen[2][13], QStringLiteral("66,7"));
+    EXPECT_EQ(rijen[2][14], QStringLiteral("7,0"));
     EXPECT_EQ(rijen[3][0], QStringLiteral("Piet"));
 
     // A session opens as its sheet.
     g->Tabel->selectRow(1);
     d.click(g->OpenButton);
     ASSERT_NE(d.uitslagen()->Blad(), nullptr);
-    EXPECT_TRUE(
-        d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("2 van 3 goed, 8 punten")));
+    EXPECT_TRUE(d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("8 van 12 punten")));
     d.uitslagen()->Blad()->close();
 
     // Deleting asks first; "no" keeps the session.
