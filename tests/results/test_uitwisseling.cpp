@@ -283,13 +283,7 @@ TEST_F(Uitwisseling, EenBestandVanDeEersteVersie)
             opslag, QStringLiteral("Tweede"), {}, QStringLiteral("Rechte Lijnen"), 1, 1, nu.addDays(-2));
     }
     // The file as the first version left it: no settings, no ids of the sessions.
-    Sql(oud,
-        { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
-            QStringLiteral("DROP TRIGGER sessie_naam_gewijzigd"), QStringLiteral("DROP INDEX sessie_uid"),
-            QStringLiteral("DROP INDEX sessie_zonder_zoeknaam"), QStringLiteral("DROP INDEX sessie_klas"),
-            QStringLiteral("ALTER TABLE sessie DROP COLUMN uid"),
-            QStringLiteral("ALTER TABLE sessie DROP COLUMN zoeknaam"),
-            QStringLiteral("PRAGMA user_version = 1") });
+    Sql(oud, NaarVersie1());
     const QString kopie = pad("kopie.sqlite");
     QFile::copy(oud, kopie);
 
