@@ -12,8 +12,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
+#include <vector>
 
 namespace tessar {
 
@@ -27,7 +31,93 @@ bool within(const QWidget* container, const QWidget* w)
 // Scales edges rather than sizes, so neighbouring controls keep touching.
 int scaled(int v, double f) { return int(Round(v * (long double)f)); }
 
+// The screens shown, in the order in which they were opened: the last one is on top.
+std::vector<QPointer<Screen>>& shownScreens()
+{
+    static std::vector<QPointer<Screen>> screens;
+    return screens;
+}
+
+void forget(Screen* screen)
+{
+    auto& screens = shownScreens();
+    std::erase_if(screens, [screen](const QPointer<Screen>& s) { return s.isNull() || s == screen; });
+}
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Lets keys and clicks through to the screen on top only. Input queued faster than the program
+// handles it (a pupil pressing Alt+E and clicking at once) may arrive for a screen that has
+// closed or is covered by now: it is dropped. Windows that are not screens (message boxes,
+// dialogs, menus) are left to the toolkit's own modality.
+class InputGate : public QObject {
+public:
+    static void install()
+    {
+        static InputGate* gate = nullptr;
+        if (!gate) {
+            gate = new InputGate;
+            gate->setParent(qApp);
+            qApp->installEventFilter(gate);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType() || !isInput(event->type()))
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        auto* screen = qobject_cast<Screen*>(widget->window());
+        if (!screen)
+            return false;
+        // A closed or hidden screen takes no input, nor one covered by the screen on top.
+        Screen* top = Screen::top();
+        if (!screen->isVisible() || (top && top->isVisible() && screen != top))
+            return true;
+        // A dialog or message box open above the screens takes the input first.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible() && !qobject_cast<Screen*>(modal))
+            return true;
+        if (event->type() == QEvent::Shortcut) {
+            auto* button = qobject_cast<QAbstractButton*>(widget);
+            if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+                screen->pressShortcut(button);
+                return true;
+            }
+        }
+        // A queued press (not from the window system, whose presses the screen checks on its
+        // window) gets the check a real one gets.
+        if (event->type() == QEvent::MouseButtonPress && !event->spontaneous() && !screen->checkPress(widget))
+            return true;
+        return false;
+    }
+};
+
 } // namespace
+
+Screen* Screen::top()
+{
+    auto& screens = shownScreens();
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+        if (!it->isNull())
+            return *it;
+    return nullptr;
+}
 
 Screen::Screen(HintRouter& hints, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -35,12 +125,14 @@ Screen::Screen(HintRouter& hints, QWidget* parent)
 {
     setOuterSize(kDesignWidth, kDesignHeight);
     connect(qApp, &QApplication::focusChanged, this, &Screen::onFocusChanged);
+    InputGate::install();
 }
 
 Screen::~Screen()
 {
     // Destroying the children moves the focus; this screen must not hear of it any more.
     disconnect(qApp, nullptr, this, nullptr);
+    forget(this);
     exitHandlers_.clear();
     enterHandlers_.clear();
 }
@@ -63,6 +155,8 @@ void Screen::showModal(Screen* opener, std::function<void(int)> onClosed)
 {
     opener_ = opener;
     onClosed_ = std::move(onClosed);
+    forget(this);
+    shownScreens().push_back(this);
     shownModal_ = true;
     modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal);
@@ -75,6 +169,8 @@ void Screen::showMain()
 {
     opener_ = nullptr;
     shownModal_ = false;
+    forget(this);
+    shownScreens().push_back(this);
     show();
     bringToFront();
     activated();
@@ -103,6 +199,11 @@ void Screen::closeWith(int modalResult)
 {
     if (!isVisible() && !shownModal_)
         return;
+    // A screen under another one it opened stays until that one has closed.
+    if (Screen* above = top(); above && above != this
+        && std::find(shownScreens().begin(), shownScreens().end(), this) != shownScreens().end())
+        return;
+    forget(this);
     modalResult_ = modalResult;
     FormClose();
     hide();
@@ -190,13 +291,31 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
     // first, with the pressed control as the one receiving the focus; a refusal swallows it.
     if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(event);
-        QWidget* target = childAt(me->position().toPoint());
-        while (target && target != this && !(target->focusPolicy() & Qt::ClickFocus))
-            target = target->parentWidget();
-        if (target && target != this && target->isEnabled() && !focusForClick(target))
+        if (QWidget* pressed = childAt(me->position().toPoint()); pressed && !checkPress(pressed))
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool Screen::checkPress(QWidget* pressed)
+{
+    QWidget* target = pressed;
+    while (target && target != this && !(target->focusPolicy() & Qt::ClickFocus))
+        target = target->parentWidget();
+    if (target && target != this && isAncestorOf(target) && target->isEnabled())
+        return focusForClick(target);
+    return true;
+}
+
+void Screen::pressShortcut(QAbstractButton* button)
+{
+    if (!button->isEnabled() || !button->isVisible())
+        return;
+    if ((button->focusPolicy() & Qt::ClickFocus) && !focusForClick(button))
+        return;
+    // The check may have changed the screen: the button is pressed only if it still can be.
+    if (top() == this && button->isEnabled() && button->isVisible())
+        button->click();
 }
 
 bool Screen::focusForClick(QWidget* target)

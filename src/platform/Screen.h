@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
+
 #include <functional>
 #include <map>
 
@@ -41,6 +43,9 @@ public:
     // Closes the screen with a modal result.
     void closeWith(int modalResult);
     Screen* opener() const { return opener_; }
+    // The screen on top: the one last shown that has not closed (null when none is shown). Keys
+    // and clicks reach only this screen; a screen below it does not close.
+    static Screen* top();
     int modalResult() const { return modalResult_; }
 
     // Where the desktop's space for windows begins and the frame it puts around a window (the
@@ -81,6 +86,13 @@ public:
     // Moves the focus to `target` as a click would: runs the exit handler first and returns
     // false when it refused (the click must then not happen).
     bool focusForClick(QWidget* target);
+    // What a press on `pressed` does first: the exit check of the focused control, with the
+    // control the press gives the focus to. False when the check refused (the press must then
+    // not happen).
+    bool checkPress(QWidget* pressed);
+    // A shortcut (Alt + letter) of `button`: after the same check a click gets, the button is
+    // pressed at once.
+    void pressShortcut(QAbstractButton* button);
 
 protected:
     // Runs each time the screen becomes active: when shown, and when a screen it opened closes.

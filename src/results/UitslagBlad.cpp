@@ -6,6 +6,7 @@
 #include "results/Stijl.h"
 #include "results/Uitslagen.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -31,6 +33,10 @@ namespace {
 constexpr int kFiguurBreedte = 230;
 // Print resolution a figure is enlarged for, at most.
 constexpr int kFiguurDpi = 360;
+// The unit of the document's layout: 1/96 inch.
+constexpr qreal kDocumentDpi = 96.0;
+// The sheet's margin on paper: 2 cm on every side.
+const QMarginsF kBladMarge(20, 20, 20, 20);
 
 QString Html(const QString& s) { return s.toHtmlEscaped(); }
 
@@ -209,7 +215,33 @@ void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag)
     const int factor = std::max(1, int(std::ceil(nodig / std::max(1, breedte))));
     QTextDocument doc;
     VulBlad(doc, uitslag, BladLetter(), factor);
+    // Laid out in pages of the device's printable area (in the document's units of 1/96 inch),
+    // so that the document is printed exactly as laid out here.
+    QTextFrameFormat rand = doc.rootFrame()->frameFormat();
+    rand.setMargin(0);
+    doc.rootFrame()->setFrameFormat(rand);
+    doc.setPageSize(QSizeF(apparaat.width() * kDocumentDpi / apparaat.logicalDpiX(),
+        apparaat.height() * kDocumentDpi / apparaat.logicalDpiY()));
+    HoudItemsHeel(doc);
     doc.print(&apparaat);
+}
+
+void HoudItemsHeel(QTextDocument& doc)
+{
+    // Every item is a table of its own: one that would run over the end of a page starts on the
+    // next one, unless it is taller than a page anyway.
+    const qreal pagina = doc.pageSize().height();
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* deel : doc.rootFrame()->childFrames()) {
+        const QRectF r = layout->frameBoundingRect(deel);
+        if (r.height() >= pagina)
+            continue;
+        if (int(r.top() / pagina) != int((r.bottom() - 1) / pagina)) {
+            QTextFrameFormat f = deel->frameFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            deel->setFrameFormat(f);
+        }
+    }
 }
 
 bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag)
@@ -217,8 +249,7 @@ bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag)
     QPdfWriter pdf(pad);
     if (!pdf.setPageSize(QPageSize(QPageSize::A4)))
         return false;
-    // The document keeps its own margin of 2 cm on every side.
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    pdf.setPageMargins(kBladMarge, QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("Uitslag %1").arg(NaamOfGeen(uitslag.Sessie.Naam)));
     pdf.setCreator(QStringLiteral("Tessar Algebra"));
     DrukBlad(pdf, uitslag);
@@ -309,6 +340,7 @@ void TUitslagBlad::Afdrukken()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(kBladMarge, QPageLayout::Millimeter);
     printer.setDocName(QStringLiteral("Uitslag %1").arg(NaamOfGeen(uitslag_.Sessie.Naam)));
     if (!uitslagen_.Vragen.KiesPrinter(this, printer))
         return;

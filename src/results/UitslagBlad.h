@@ -28,6 +28,9 @@ QStringList OpgaveRegels(const std::vector<TBordTekst>& opgave);
 // so that they stay sharp at a printer's resolution.
 // `letter` is the text's font (the screens' size on screen, a print size on paper).
 void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, const QFont& letter, int figuurFactor = 1);
+// Moves an item that a page break would split to the top of the next page (the document laid
+// out in pages).
+void HoudItemsHeel(QTextDocument& doc);
 // Lays the sheet out on the pages of a PDF writer or a printer.
 void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag);
 // Writes the sheet as an A4 PDF; false when the file cannot be written.

@@ -1,5 +1,6 @@
 #include "app/Tessarmain.h"
 #include "support/Driver.h"
+#include "support/Invoer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,6 +79,21 @@ QString willekeurigeTekst(std::mt19937& rnd)
     return t;
 }
 
+// The letters of the shortcuts (Alt + letter) of the buttons a screen shows, and a few that
+// belong to none.
+std::vector<char> sneltoetsen(const Screen* scherm)
+{
+    std::vector<char> letters { 'e', 'd', 'x' };
+    for (const QAbstractButton* b : scherm->findChildren<QAbstractButton*>()) {
+        const QString t = QString(b->text()).replace(QStringLiteral("&&"), QString());
+        const qsizetype i = t.indexOf(QLatin1Char('&'));
+        if (b->isVisible() && i >= 0 && i + 1 < t.size() && t.at(i + 1).toLower().isLetter()
+            && t.at(i + 1).toLower().unicode() < 128)
+            letters.push_back(char(t.at(i + 1).toLower().unicode()));
+    }
+    return letters;
+}
+
 QString score(int punten, int items)
 {
     return QStringLiteral("%1 uit %2")
@@ -87,9 +103,10 @@ QString score(int punten, int items)
 
 } // namespace
 
-// Drives the whole program with random clicks, typing, Enter, Tab and timer ticks, and checks
-// after every event that the program still shows a screen and that the score label agrees with
-// the points and items.
+// Drives the whole program with random clicks, typing, Enter, Tab and timer ticks, and with
+// queued shortcuts (Alt + letter), Escape, Tab, Shift+Tab, Space, Enter and bursts of clicks,
+// and checks after every event that exactly one screen is shown and takes input and that the
+// score label agrees with the points and items.
 TEST(Monkey, SurvivesRandomUse)
 {
     const int aantal = qEnvironmentVariableIntValue("TESSAR_MONKEY_EVENTS") > 0
@@ -100,6 +117,9 @@ TEST(Monkey, SurvivesRandomUse)
     Waakhond waakhond(std::chrono::seconds(20));
     std::map<QString, int> bezocht;
     TTessarMain& menu = d.prog().TessarMain();
+    bool programmaBeeindigd = false;
+    int beeindigd = 0;
+    QObject::connect(menu.Eind, &QPushButton::clicked, [&] { programmaBeeindigd = true; });
 
     for (int stap = 0; stap < aantal; ++stap) {
         Screen* scherm = d.active();
@@ -115,7 +135,7 @@ TEST(Monkey, SurvivesRandomUse)
                 || qobject_cast<ClickLabel*>(w) || qobject_cast<ImageBox*>(w))
                 kandidaten.push_back(w);
         }
-        const int soort = std::uniform_int_distribution<int>(0, 9)(rnd);
+        const int soort = std::uniform_int_distribution<int>(0, 15)(rnd);
         waakhond.tik(scherm->objectName().toStdString() + " event " + std::to_string(soort));
         if (soort == 0) {
             // A timer tick of the active screen.
@@ -130,28 +150,63 @@ TEST(Monkey, SurvivesRandomUse)
             d.tab();
         } else if (soort == 2 && scherm != &menu && std::uniform_int_distribution<int>(0, 30)(rnd) == 0) {
             scherm->closeWith(2);
+        } else if (soort >= 10) {
+            // Keys and clicks queued as a fast pupil's are: they are handled only after all of
+            // them have been sent, each by whatever screen is on top by then.
+            const int aantalInvoer = soort == 15 ? std::uniform_int_distribution<int>(2, 5)(rnd) : 1;
+            for (int i = 0; i < aantalInvoer; ++i) {
+                // A burst is mostly clicks, with a shortcut or another key in between.
+                static constexpr int burst[] = { 1, 1, 1, 1, 1, 1, 0, 0, 2, 4 };
+                const int wat
+                    = soort == 15 ? burst[std::uniform_int_distribution<size_t>(0, 9)(rnd)] : soort - 10;
+                if (wat == 0) {
+                    const std::vector<char> letters = sneltoetsen(scherm);
+                    postAlt(d, letters[std::uniform_int_distribution<size_t>(0, letters.size() - 1)(rnd)]);
+                } else if (wat == 1 && !kandidaten.empty()) {
+                    postClick(
+                        kandidaten[std::uniform_int_distribution<size_t>(0, kandidaten.size() - 1)(rnd)]);
+                } else if (wat == 2) {
+                    postKey(d, Qt::Key_Escape);
+                } else if (wat == 3) {
+                    if (std::uniform_int_distribution<int>(0, 1)(rnd) == 0)
+                        postKey(d, Qt::Key_Tab);
+                    else
+                        postKey(d, Qt::Key_Backtab, Qt::ShiftModifier);
+                } else {
+                    if (std::uniform_int_distribution<int>(0, 1)(rnd) == 0)
+                        postKey(d, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+                    else
+                        postKey(d, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                }
+            }
         } else if (!kandidaten.empty()) {
             QWidget* w = kandidaten[std::uniform_int_distribution<size_t>(0, kandidaten.size() - 1)(rnd)];
             waakhond.tik(scherm->objectName().toStdString() + " on " + w->objectName().toStdString());
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-                if (QApplication::focusWidget() != edit && !scherm->focusForClick(edit))
-                    continue;
-                edit->selectAll();
-                Driver::typeKeys(edit, willekeurigeTekst(rnd));
-                if (std::uniform_int_distribution<int>(0, 2)(rnd) > 0 && edit->isVisible())
-                    QTest::keyClick(edit, Qt::Key_Return);
+                if (QApplication::focusWidget() == edit || scherm->focusForClick(edit)) {
+                    edit->selectAll();
+                    Driver::typeKeys(edit, willekeurigeTekst(rnd));
+                    if (std::uniform_int_distribution<int>(0, 2)(rnd) > 0 && edit->isVisible())
+                        QTest::keyClick(edit, Qt::Key_Return);
+                }
             } else {
                 d.click(w);
             }
         }
         Driver::processEvents();
         d.takeMessages();
+        if (programmaBeeindigd) {
+            // A queued Alt+E reached the menu and ended the program: start it again.
+            programmaBeeindigd = false;
+            ++beeindigd;
+            ASSERT_TRUE(zichtbareSchermen().empty())
+                << "after step " << stap << ": " << zichtbareSchermen().front()->objectName().toStdString()
+                << " is left over";
+            menu.showMain();
+        }
 
         // Invariants.
-        bool zichtbaar = menu.isVisible();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            zichtbaar = zichtbaar || (qobject_cast<Screen*>(w) && w->isVisible());
-        ASSERT_TRUE(zichtbaar) << "no screen shown after step " << stap;
+        ASSERT_TRUE(EenActiefScherm(d)) << "after step " << stap;
         // What the boards remember stays bounded: a cleared board forgets its texts.
         ASSERT_LT(d.tekstBord().texts().size(), 5000u) << "after step " << stap;
         ASSERT_LT(d.grafiekBord().texts().size(), 5000u) << "after step " << stap;
@@ -165,6 +220,6 @@ TEST(Monkey, SurvivesRandomUse)
     std::fprintf(stderr, "monkey: %d events; screens visited:", aantal);
     for (const auto& [naam, keer] : bezocht)
         std::fprintf(stderr, " %s=%d", naam.toStdString().c_str(), keer);
-    std::fprintf(stderr, "\n");
+    std::fprintf(stderr, "; program ended by a queued Alt+E and started again: %d\n", beeindigd);
     EXPECT_GE(bezocht.size(), 3u);
 }
