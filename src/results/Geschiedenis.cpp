@@ -237,6 +237,8 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
         = Knop(this, QStringLiteral("BestandButton"), QStringLiteral("Uitslagen&bestand maken"), schaal);
     InleesButton = Knop(this, QStringLiteral("InleesButton"), QStringLiteral("&Inlezen..."), schaal);
     knoppen->addWidget(OpenButton);
+    OverzichtButton = Knop(this, QStringLiteral("OverzichtButton"), QStringLiteral("Klasoverzich&t"), schaal);
+    knoppen->addWidget(OverzichtButton);
     knoppen->addWidget(CsvButton);
     knoppen->addWidget(PogingCsvButton);
     knoppen->addWidget(BestandButton);
@@ -280,6 +282,7 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     connect(OpenButton, &QPushButton::clicked, this, &TGeschiedenis::OpenGekozen);
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
+    connect(OverzichtButton, &QPushButton::clicked, this, &TGeschiedenis::ToonOverzicht);
     connect(PogingCsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerPogingen);
     connect(BestandButton, &QPushButton::clicked, this, &TGeschiedenis::MaakBestand);
     connect(InleesButton, &QPushButton::clicked, this, &TGeschiedenis::KiesEnLeesIn);

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QPointer>
 
 #include <vector>
 
@@ -18,6 +19,7 @@ class QTimer;
 
 namespace tessar {
 
+class TKlasoverzicht;
 class TUitslagen;
 
 // The kept sessions as a table, read from the file as its rows are shown (a few pages kept),
@@ -67,6 +69,7 @@ public:
     QTableView* Tabel = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* CsvButton = nullptr;
+    QPushButton* OverzichtButton = nullptr;
     QPushButton* PogingCsvButton = nullptr;
     QPushButton* BestandButton = nullptr;
     QPushButton* InleesButton = nullptr;
@@ -90,6 +93,9 @@ public:
     void OpenGekozen();
     void ExporteerGekozen();
     void VerwijderGekozen();
+    // The class overview, for the class of the filter or of the current row.
+    void ToonOverzicht();
+    TKlasoverzicht* Overzicht() const;
     // The attempts of the chosen sessions as CSV, one row per attempt.
     void ExporteerPogingen();
     // The chosen sessions to a results file, for the teacher's computer.
@@ -116,6 +122,7 @@ private:
 
     TUitslagen& uitslagen_;
     QTimer* kijker_ = nullptr;
+    QPointer<TKlasoverzicht> overzicht_;
     qint64 versie_ = 0;
 };
 

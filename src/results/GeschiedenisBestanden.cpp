@@ -3,11 +3,14 @@
 #include "platform/Messages.h"
 #include "results/Bewaren.h"
 #include "results/Geschiedenis.h"
+#include "results/Klasoverzicht.h"
 #include "results/PogingCsv.h"
+#include "results/Stijl.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
 #include "results/Uitwisseling.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -50,6 +53,23 @@ std::vector<qint64> TGeschiedenis::gekozenIds()
     if (ids.empty())
         showMessage(this, MessageKind::Warning, QStringLiteral("Kies eerst een of meer uitslagen."));
     return ids;
+}
+
+TKlasoverzicht* TGeschiedenis::Overzicht() const { return overzicht_.data(); }
+
+void TGeschiedenis::ToonOverzicht()
+{
+    QString klas = KlasFilter->currentIndex() > 0 ? KlasFilter->currentData().toString() : QString();
+    if (klas.isNull())
+        if (const QModelIndex huidig = Tabel->selectionModel()->currentIndex(); huidig.isValid())
+            klas = Model.Rij(huidig.row()).Klas;
+    auto* o = new TKlasoverzicht(uitslagen_, uitslagen_.Schaal, klas, this);
+    overzicht_ = o;
+    o->setAttribute(Qt::WA_DeleteOnClose);
+    o->setWindowModality(Qt::ApplicationModal);
+    o->show();
+    o->raise();
+    o->activateWindow();
 }
 
 void TGeschiedenis::ExporteerPogingen()
