@@ -227,26 +227,25 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     Bericht->setWordWrap(true);
     lay->addWidget(Bericht);
 
-    // Working with the chosen sessions, then deleting and keeping.
-    auto* knoppen = new QHBoxLayout;
+    // Three rows of buttons, so that the window fits a screen of 1024 pixels: looking at and
+    // exporting the chosen sessions; files and deleting; keeping, the code and closing.
+    const auto rij = [&](std::initializer_list<QWidget*> links, std::initializer_list<QWidget*> rechts) {
+        auto* r = new QHBoxLayout;
+        for (QWidget* w : links)
+            r->addWidget(w);
+        r->addStretch();
+        for (QWidget* w : rechts)
+            r->addWidget(w);
+        lay->addLayout(r);
+    };
     OpenButton = Knop(this, QStringLiteral("OpenButton"), QStringLiteral("&Bekijken"), schaal);
+    OverzichtButton = Knop(this, QStringLiteral("OverzichtButton"), QStringLiteral("Klasoverzich&t"), schaal);
     CsvButton = Knop(this, QStringLiteral("CsvButton"), QStringLiteral("&Exporteren (CSV)"), schaal);
     PogingCsvButton
         = Knop(this, QStringLiteral("PogingCsvButton"), QStringLiteral("CSV per &poging"), schaal);
     BestandButton
         = Knop(this, QStringLiteral("BestandButton"), QStringLiteral("Uitslagen&bestand maken"), schaal);
     InleesButton = Knop(this, QStringLiteral("InleesButton"), QStringLiteral("&Inlezen..."), schaal);
-    knoppen->addWidget(OpenButton);
-    OverzichtButton = Knop(this, QStringLiteral("OverzichtButton"), QStringLiteral("Klasoverzich&t"), schaal);
-    knoppen->addWidget(OverzichtButton);
-    knoppen->addWidget(CsvButton);
-    knoppen->addWidget(PogingCsvButton);
-    knoppen->addWidget(BestandButton);
-    knoppen->addWidget(InleesButton);
-    knoppen->addStretch();
-    lay->addLayout(knoppen);
-
-    auto* onder = new QHBoxLayout;
     VerwijderButton = Knop(this, QStringLiteral("VerwijderButton"), QStringLiteral("&Verwijderen"), schaal);
     LeerlingButton
         = Knop(this, QStringLiteral("LeerlingButton"), QStringLiteral("Alles van deze &leerling..."), schaal);
@@ -264,15 +263,9 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     bewaarLabel->setBuddy(BewaarVeld);
     SluitButton = Knop(this, QStringLiteral("SluitButton"), QStringLiteral("&Sluiten"), schaal);
     CodeButton = Knop(this, QStringLiteral("CodeButton"), QStringLiteral("Docentcode &wijzigen"), schaal);
-    onder->addWidget(VerwijderButton);
-    onder->addWidget(LeerlingButton);
-    onder->addStretch();
-    onder->addWidget(bewaarLabel);
-    onder->addWidget(BewaarVeld);
-    onder->addSpacing(int(10 * schaal));
-    onder->addWidget(CodeButton);
-    onder->addWidget(SluitButton);
-    lay->addLayout(onder);
+    rij({ OpenButton, OverzichtButton, CsvButton, PogingCsvButton }, {});
+    rij({ BestandButton, InleesButton }, { VerwijderButton, LeerlingButton });
+    rij({ bewaarLabel, BewaarVeld }, { CodeButton, SluitButton });
     setAcceptDrops(true);
 
     connect(NaamFilter, &QLineEdit::textChanged, this, &TGeschiedenis::filter);

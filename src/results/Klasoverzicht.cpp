@@ -108,6 +108,10 @@ TKlasoverzicht::TKlasoverzicht(TUitslagen& uitslagen, double schaal, const QStri
     veld(QStringLiteral("&Klas:"), KlasKeuze);
     veld(QStringLiteral("&Onderwerp:"), OnderwerpKeuze);
     veld(QStringLiteral("&Soort:"), SoortKeuze);
+    keuzes->addStretch();
+    lay->addLayout(keuzes);
+    // The period on a row of its own, so that the window fits a screen of 1024 pixels.
+    keuzes = new QHBoxLayout;
     veld(QStringLiteral("&Van:"), VanDatum);
     veld(QStringLiteral("t/&m:"), TotDatum);
     keuzes->addStretch();

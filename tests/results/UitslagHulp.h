@@ -50,7 +50,8 @@ inline qint64 MaakSessie(TUitslagOpslag& opslag, const QString& naam, const QStr
 }
 
 // What turns a file of this version back into one as the first version wrote it (no settings,
-// no session ids, no scores' columns), run on a connection of the test's own.
+// no session ids, no scores' columns, no question and answer of the item), run on a connection of the test's
+// own.
 inline QStringList NaarVersie1()
 {
     return { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
@@ -60,7 +61,9 @@ inline QStringList NaarVersie1()
         QStringLiteral("ALTER TABLE sessie DROP COLUMN zoeknaam"),
         QStringLiteral("ALTER TABLE sessie DROP COLUMN eerste"),
         QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
-        QStringLiteral("ALTER TABLE item DROP COLUMN maximum"), QStringLiteral("PRAGMA user_version = 1") };
+        QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
+        QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
+        QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"), QStringLiteral("PRAGMA user_version = 1") };
 }
 
 // This test program again, running only the (disabled) test `filter` with `env` set.

@@ -285,7 +285,8 @@ TEST_F(Uitwisseling, EenBestandVanDeEersteVersie)
     // The file as the first version left it: no settings, no ids of the sessions.
     Sql(oud, NaarVersie1());
     const QString kopie = pad("kopie.sqlite");
-    QFile::copy(oud, kopie);
+    for (const char* deel : { "", "-wal" })
+        QFile::copy(oud + QLatin1String(deel), kopie + QLatin1String(deel));
 
     TUitslagOpslag docent(pad("docent.sqlite"));
     EXPECT_EQ(LeesUitslagbestanden(docent, { oud }).Nieuw, 2);
