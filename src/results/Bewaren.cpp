@@ -14,7 +14,7 @@ const QString kBewaren = QStringLiteral("bewaren_maanden");
 
 } // namespace
 
-int BewaarMaanden(const TUitslagOpslag& opslag)
+int BewaarMaanden(TUitslagOpslag& opslag)
 {
     const auto instellingen = opslag.Instellingen();
     if (!instellingen)
@@ -57,7 +57,7 @@ int RuimOp(TUitslagOpslag& opslag, const QDateTime& nu)
     return weg;
 }
 
-std::vector<qint64> SessiesVan(const TUitslagOpslag& opslag, const QString& naam, const QString& klas)
+std::vector<qint64> SessiesVan(TUitslagOpslag& opslag, const QString& naam, const QString& klas)
 {
     std::vector<qint64> ids;
     if (!opslag.Open())

@@ -11,7 +11,7 @@ namespace tessar {
 
 // How many months results are kept ("Uitslagen bewaren: … maanden"); 0: always (the default).
 // Kept in the file, so every copy of the program on the computer keeps the same.
-int BewaarMaanden(const TUitslagOpslag& opslag);
+int BewaarMaanden(TUitslagOpslag& opslag);
 bool ZetBewaarMaanden(TUitslagOpslag& opslag, int maanden);
 // The longest retention that can be set.
 constexpr int kMaxBewaarMaanden = 120;
@@ -21,6 +21,6 @@ constexpr int kMaxBewaarMaanden = 120;
 int RuimOp(TUitslagOpslag& opslag, const QDateTime& nu);
 
 // The sessions of one pupil: the same name and class.
-std::vector<qint64> SessiesVan(const TUitslagOpslag& opslag, const QString& naam, const QString& klas);
+std::vector<qint64> SessiesVan(TUitslagOpslag& opslag, const QString& naam, const QString& klas);
 
 } // namespace tessar
