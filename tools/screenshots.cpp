@@ -11,6 +11,7 @@
 #include "products/Merkwa1.h"
 #include "results/DocentcodeDialoog.h"
 #include "results/Geschiedenis.h"
+#include "results/Klasoverzicht.h"
 #include "results/NaamDialoog.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
@@ -19,9 +20,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
@@ -316,6 +319,69 @@ int main(int argc, char** argv)
             code.Probeer(QStringLiteral("geraden"));
         dialoog(TCodeVraag::Vragen, QStringLiteral("docentcode_wacht.png"), QStringLiteral("abc"));
         dialoog(TCodeVraag::Wijzigen, QStringLiteral("docentcode_wijzigen.png"), QString());
+    }
+    {
+        // A class's results: the history with its filters, and the class overview with one cell
+        // opened.
+        QTemporaryDir tijdelijk;
+        {
+            TUitslagOpslag opslag(tijdelijk.filePath(QStringLiteral("u.sqlite")));
+            const QStringList namen { QStringLiteral("Zoë Ünal-de Wit"), QStringLiteral("Bram Jansen"),
+                QStringLiteral("Fatima el Amrani"), QStringLiteral("Daan de Vries"),
+                QStringLiteral("Noël Bakker"), QStringLiteral("Sanne Visser") };
+            const QStringList themas { QStringLiteral("Punt op lijn"),
+                QStringLiteral("Formule uit twee punten"), QStringLiteral("Snijpunt"), QStringLiteral("Hoek"),
+                QStringLiteral("Halfvlak") };
+            const QDateTime begin = QDateTime::currentDateTime().addDays(-20);
+            for (int l = 0; l < namen.size(); ++l)
+                for (int keer = 0; keer < 2; ++keer) {
+                    TSessieRij s;
+                    s.Naam = namen[l];
+                    s.Klas = QStringLiteral("2b");
+                    s.Onderwerp = QStringLiteral("Rechte Lijnen");
+                    s.Modus = TSessieModus::Test;
+                    s.Niveau = 2;
+                    s.NiveauNaam = QStringLiteral("Durver");
+                    s.Begin = begin.addDays(7 * keer).addSecs(600 * l);
+                    qint64 id = 0;
+                    for (int i = 0; i < 6; ++i) {
+                        TItemVerslag v;
+                        v.Volgnummer = i + 1;
+                        v.Thema = 1 + (i + l + keer) % 5;
+                        v.ThemaNaam = themas[v.Thema - 1];
+                        v.Opgave
+                            = { { QStringLiteral("Gegeven:"), QRect(10, 5, 60, 16), Qt::darkGreen, true } };
+                        const bool eerste = (i * 7 + l * 3 + keer) % 5 < 3;
+                        v.Goed = eerste || (i + l) % 2 == 0;
+                        v.Punten = eerste ? 4 : v.Goed ? 2 : 0;
+                        v.MaxPunten = 4;
+                        v.Pogingen
+                            = { { 1, { { QStringLiteral("x ="), QStringLiteral("3") } }, eerste, 900 } };
+                        if (!eerste)
+                            v.Pogingen.push_back(
+                                { 2, { { QStringLiteral("x ="), QStringLiteral("2") } }, v.Goed, 900 });
+                        v.Geboekt = s.Begin.addSecs(30 * (i + 1));
+                        id = opslag.BewaarItem(id, s, v).value_or(0);
+                    }
+                    opslag.BewaarEinde(id, s.Begin.addSecs(600));
+                }
+        }
+        Driver d(tijdelijk.filePath(QStringLiteral("u.sqlite")));
+        d.click(QStringLiteral("UitslagenButton"));
+        TGeschiedenis* g = d.uitslagen()->Geschiedenis();
+        g->KlasFilter->setCurrentIndex(g->KlasFilter->findText(QStringLiteral("2b")));
+        Driver::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(map + QStringLiteral("/geschiedenis_klas.png"));
+        std::printf("%s/geschiedenis_klas.png\n", qPrintable(map));
+        d.click(g->OverzichtButton);
+        TKlasoverzicht* o = g->Overzicht();
+        o->Rooster->setCurrentCell(5, 2);
+        Driver::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(map + QStringLiteral("/klasoverzicht.png"));
+        std::printf("%s/klasoverzicht.png\n", qPrintable(map));
+        o->close();
+        g->close();
+        Driver::processEvents();
     }
     {
         // A test's sheet as it opens at Einde, the name dialog, and the menu with the pupil.

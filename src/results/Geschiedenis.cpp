@@ -1,6 +1,7 @@
 #include "results/Geschiedenis.h"
 
 #include "platform/Messages.h"
+#include "results/Bewaren.h"
 #include "results/Csv.h"
 #include "results/Score.h"
 #include "results/Stijl.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
@@ -221,19 +223,51 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     Tabel->viewport()->installEventFilter(this);
     lay->addWidget(Tabel, 1);
 
-    auto* knoppen = new QHBoxLayout;
+    Bericht = new QLabel(this);
+    Bericht->setObjectName(QStringLiteral("Bericht"));
+    Bericht->setWordWrap(true);
+    lay->addWidget(Bericht);
+
+    // Three rows of buttons, so that the window fits a screen of 1024 pixels: looking at and
+    // exporting the chosen sessions; files and deleting; keeping, the code and closing.
+    const auto rij = [&](std::initializer_list<QWidget*> links, std::initializer_list<QWidget*> rechts) {
+        auto* r = new QHBoxLayout;
+        for (QWidget* w : links)
+            r->addWidget(w);
+        r->addStretch();
+        for (QWidget* w : rechts)
+            r->addWidget(w);
+        lay->addLayout(r);
+    };
     OpenButton = Knop(this, QStringLiteral("OpenButton"), QStringLiteral("&Bekijken"), schaal);
+    OverzichtButton = Knop(this, QStringLiteral("OverzichtButton"), QStringLiteral("Klasoverzich&t"), schaal);
     CsvButton = Knop(this, QStringLiteral("CsvButton"), QStringLiteral("&Exporteren (CSV)"), schaal);
+    PogingCsvButton
+        = Knop(this, QStringLiteral("PogingCsvButton"), QStringLiteral("CSV per &poging"), schaal);
+    BestandButton
+        = Knop(this, QStringLiteral("BestandButton"), QStringLiteral("Uitslagen&bestand maken"), schaal);
+    InleesButton = Knop(this, QStringLiteral("InleesButton"), QStringLiteral("&Inlezen..."), schaal);
     VerwijderButton = Knop(this, QStringLiteral("VerwijderButton"), QStringLiteral("&Verwijderen"), schaal);
+    LeerlingButton
+        = Knop(this, QStringLiteral("LeerlingButton"), QStringLiteral("Alles van deze &leerling..."), schaal);
+    LeerlingButton->setToolTip(
+        QStringLiteral("Alle uitslagen van de leerling van de gekozen regel verwijderen"));
+    auto* bewaarLabel = new QLabel(QStringLiteral("Uitslagen bewa&ren:"), this);
+    BewaarVeld = new QSpinBox(this);
+    BewaarVeld->setObjectName(QStringLiteral("BewaarVeld"));
+    BewaarVeld->setRange(0, kMaxBewaarMaanden);
+    BewaarVeld->setSpecialValueText(QStringLiteral("altijd"));
+    BewaarVeld->setSuffix(QStringLiteral(" maanden"));
+    BewaarVeld->setToolTip(
+        QStringLiteral("Oudere uitslagen worden bij het starten van het programma verwijderd"));
+    BewaarVeld->setValue(BewaarMaanden(uitslagen_.Opslag()));
+    bewaarLabel->setBuddy(BewaarVeld);
     SluitButton = Knop(this, QStringLiteral("SluitButton"), QStringLiteral("&Sluiten"), schaal);
     CodeButton = Knop(this, QStringLiteral("CodeButton"), QStringLiteral("Docentcode &wijzigen"), schaal);
-    knoppen->addWidget(OpenButton);
-    knoppen->addWidget(CsvButton);
-    knoppen->addWidget(VerwijderButton);
-    knoppen->addStretch();
-    knoppen->addWidget(CodeButton);
-    knoppen->addWidget(SluitButton);
-    lay->addLayout(knoppen);
+    rij({ OpenButton, OverzichtButton, CsvButton, PogingCsvButton }, {});
+    rij({ BestandButton, InleesButton }, { VerwijderButton, LeerlingButton });
+    rij({ bewaarLabel, BewaarVeld }, { CodeButton, SluitButton });
+    setAcceptDrops(true);
 
     connect(NaamFilter, &QLineEdit::textChanged, this, &TGeschiedenis::filter);
     connect(OnderwerpFilter, &QComboBox::currentIndexChanged, this, &TGeschiedenis::filter);
@@ -242,6 +276,15 @@ TGeschiedenis::TGeschiedenis(TUitslagen& uitslagen, double schaal, QWidget* oude
     connect(OpenButton, &QPushButton::clicked, this, &TGeschiedenis::OpenGekozen);
     connect(CsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerGekozen);
     connect(VerwijderButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderGekozen);
+    connect(OverzichtButton, &QPushButton::clicked, this, &TGeschiedenis::ToonOverzicht);
+    connect(PogingCsvButton, &QPushButton::clicked, this, &TGeschiedenis::ExporteerPogingen);
+    connect(BestandButton, &QPushButton::clicked, this, &TGeschiedenis::MaakBestand);
+    connect(InleesButton, &QPushButton::clicked, this, &TGeschiedenis::KiesEnLeesIn);
+    connect(LeerlingButton, &QPushButton::clicked, this, &TGeschiedenis::VerwijderLeerling);
+    connect(BewaarVeld, &QSpinBox::valueChanged, this, [this](int maanden) {
+        if (!ZetBewaarMaanden(uitslagen_.Opslag(), maanden))
+            showMessage(this, MessageKind::Error, QStringLiteral("De keuze kon niet worden bewaard."));
+    });
     connect(SluitButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CodeButton, &QPushButton::clicked, this, [this] { uitslagen_.WijzigDocentcode(this); });
     kijker_ = new QTimer(this);
@@ -417,14 +460,19 @@ void TGeschiedenis::OpenGekozen()
         uitslagen_.ToonBlad(this, gekozen.front().Id);
 }
 
+QString TGeschiedenis::kiesCsv(const QString& titel, const QString& naam)
+{
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return uitslagen_.Vragen.KiesBestand(
+        this, titel, QDir(map).filePath(naam), QStringLiteral("CSV (*.csv)"));
+}
+
 void TGeschiedenis::ExporteerGekozen()
 {
     const std::vector<TSessieRij> gekozen = Gekozen();
     if (gekozen.empty())
         return;
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString pad = uitslagen_.Vragen.KiesBestand(this, QStringLiteral("Exporteren als CSV"),
-        QDir(map).filePath(QStringLiteral("uitslagen.csv")), QStringLiteral("CSV (*.csv)"));
+    const QString pad = kiesCsv(QStringLiteral("Exporteren als CSV"), QStringLiteral("uitslagen.csv"));
     if (pad.isEmpty())
         return;
     const QByteArray csv = SessiesAlsCsv(gekozen);

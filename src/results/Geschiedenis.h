@@ -5,17 +5,21 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <QPointer>
 
 #include <vector>
 
 class QComboBox;
 class QLineEdit;
+class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableView;
 class QTimer;
 
 namespace tessar {
 
+class TKlasoverzicht;
 class TUitslagen;
 
 // The kept sessions as a table, read from the file as its rows are shown (a few pages kept),
@@ -65,7 +69,15 @@ public:
     QTableView* Tabel = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* CsvButton = nullptr;
+    QPushButton* OverzichtButton = nullptr;
+    QPushButton* PogingCsvButton = nullptr;
+    QPushButton* BestandButton = nullptr;
+    QPushButton* InleesButton = nullptr;
     QPushButton* VerwijderButton = nullptr;
+    QPushButton* LeerlingButton = nullptr;
+    QSpinBox* BewaarVeld = nullptr;
+    // What the last reading in or writing brought, in a line below the table.
+    QLabel* Bericht = nullptr;
     QPushButton* CodeButton = nullptr;
     QPushButton* SluitButton = nullptr;
     TSessieModel Model;
@@ -81,18 +93,36 @@ public:
     void OpenGekozen();
     void ExporteerGekozen();
     void VerwijderGekozen();
+    // The class overview, for the class of the filter or of the current row.
+    void ToonOverzicht();
+    TKlasoverzicht* Overzicht() const;
+    // The attempts of the chosen sessions as CSV, one row per attempt.
+    void ExporteerPogingen();
+    // The chosen sessions to a results file, for the teacher's computer.
+    void MaakBestand();
+    // Results files read in: chosen in the file dialog, or dropped on the window.
+    void KiesEnLeesIn();
+    void LeesIn(const QStringList& paden);
+    // Every session of the pupil of the current row, after a confirmation with their number.
+    void VerwijderLeerling();
 
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* object, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void filter();
     TSessieFilter huidigFilter() const;
     void vulKlassen();
+    // The chosen sessions' ids, or nothing (with a message) when none are chosen.
+    std::vector<qint64> gekozenIds();
+    QString kiesCsv(const QString& titel, const QString& naam);
 
     TUitslagen& uitslagen_;
     QTimer* kijker_ = nullptr;
+    QPointer<TKlasoverzicht> overzicht_;
     qint64 versie_ = 0;
 };
 

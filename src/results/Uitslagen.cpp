@@ -1,6 +1,7 @@
 #include "results/Uitslagen.h"
 
 #include "platform/Messages.h"
+#include "results/Bewaren.h"
 #include "results/Geschiedenis.h"
 #include "results/NaamDialoog.h"
 #include "results/UitslagBlad.h"
@@ -65,6 +66,9 @@ TUitslagVragen TUitslagVragen::Dialogen()
     v.KiesBestand = [](QWidget* ouder, const QString& titel, const QString& voorstel, const QString& filter) {
         return QFileDialog::getSaveFileName(ouder, titel, voorstel, filter);
     };
+    v.KiesBestanden = [](QWidget* ouder, const QString& titel, const QString& map, const QString& filter) {
+        return QFileDialog::getOpenFileNames(ouder, titel, map, filter);
+    };
     v.KiesPrinter = [](QWidget* ouder, QPrinter& printer) {
         QPrintDialog d(&printer, ouder);
         return d.exec() == QDialog::Accepted;
@@ -78,6 +82,8 @@ TUitslagen::TUitslagen(const QString& pad, TUitslagVragen vragen)
     , opslag_(pad)
     , wachtBestand_(opslag_.Pad())
 {
+    // Where the teacher chose to keep results for a number of months, older ones go now.
+    RuimOp(opslag_, QDateTime::currentDateTime());
     herhaal_.setInterval(kHerhaalMs);
     herhaal_.callOnTimeout([this] {
         schrijfAlles();

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -44,6 +45,10 @@ struct TUitslagVragen {
     std::function<QString(
         QWidget* ouder, const QString& titel, const QString& voorstel, const QString& filter)>
         KiesBestand;
+    // Files to read, several at once, in `map`; empty when cancelled.
+    std::function<QStringList(
+        QWidget* ouder, const QString& titel, const QString& map, const QString& filter)>
+        KiesBestanden;
     // The print dialog for `printer`; false when cancelled.
     std::function<bool(QWidget* ouder, QPrinter& printer)> KiesPrinter;
     // The teacher's code: set it, give it, change it (the dialog does the work itself).

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,23 @@ inline qint64 MaakSessie(TUitslagOpslag& opslag, const QString& naam, const QStr
     }
     opslag.BewaarEinde(id, begin.addSecs(100));
     return id;
+}
+
+// What turns a file of this version back into one as the first version wrote it (no settings,
+// no session ids, no scores' columns, no question and answer of the item), run on a connection of the test's
+// own.
+inline QStringList NaarVersie1()
+{
+    return { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
+        QStringLiteral("DROP TRIGGER sessie_naam_gewijzigd"), QStringLiteral("DROP INDEX sessie_uid"),
+        QStringLiteral("DROP INDEX sessie_zonder_zoeknaam"), QStringLiteral("DROP INDEX sessie_klas"),
+        QStringLiteral("ALTER TABLE sessie DROP COLUMN uid"),
+        QStringLiteral("ALTER TABLE sessie DROP COLUMN zoeknaam"),
+        QStringLiteral("ALTER TABLE sessie DROP COLUMN eerste"),
+        QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
+        QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
+        QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
+        QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"), QStringLiteral("PRAGMA user_version = 1") };
 }
 
 // This test program again, running only the (disabled) test `filter` with `env` set.

@@ -33,6 +33,8 @@ Driver::Driver(const QString& uitslagPad, const DisplayMetrics& display, uint32_
     vragen.VraagLeerling = vragen.VraagNaam;
     vragen.Bevestig = [](QWidget*, const QString&) { return false; };
     vragen.KiesBestand = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
+    vragen.KiesBestanden
+        = [](QWidget*, const QString&, const QString&, const QString&) { return QStringList(); };
     vragen.KiesPrinter = [](QWidget*, QPrinter&) { return false; };
     // No code is set unless a test sets one: the offer is put off, a code asked is not given.
     vragen.Docentcode = [](QWidget*, TDocentcode&, TCodeVraag, double) { return TCodeAntwoord::Later; };
