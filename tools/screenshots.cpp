@@ -175,7 +175,8 @@ int main(int argc, char** argv)
         d.click(QStringLiteral("CheckBox6"));
         bewaar(d, "graphs_selection.png");
         d.click(QStringLiteral("StartButton"));
-        d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(d.prog().GrafScherm().Grafiek.GrafA));
+        d.typeEnter(
+            QStringLiteral("InvoerVeld"), QString::number(d.prog().GrafScherm().Opgave.Grafiek.GrafA));
         bewaar(d, "graphs_practice_kind6.png");
     }
     {
@@ -195,7 +196,7 @@ int main(int argc, char** argv)
             }
         }
         if (d.G().Thema == kRechteLijn) {
-            const TGrafiek g = d.prog().GrafScherm().Grafiek;
+            const TGrafiek g = d.prog().GrafScherm().Opgave.Grafiek;
             for (int poging = 0; poging < 2; ++poging) {
                 d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafA + 1));
                 d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafB));

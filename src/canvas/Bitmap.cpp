@@ -445,6 +445,13 @@ void Bitmap::addNote(Note note)
 
 void Bitmap::forgetTextsIn(const QRect& rect)
 {
+    // Covering the whole board forgets everything, also what was noted outside it (a point
+    // beyond the plane's window): nothing of an earlier figure is told with the next one.
+    if (!image_.isNull() && rect.contains(image_.rect())) {
+        notes_.clear();
+        texts_.clear();
+        return;
+    }
     // A note goes with the figure it describes: when the area covers most of it.
     std::erase_if(notes_, [&](const Note& n) {
         const QRect cut = n.rect.intersected(rect);

@@ -211,14 +211,14 @@ void TGrafScherm::ToonDemoStand()
     bord.brush.style = BrushStyle::Clear;
     G.ZetPositie(kKolom, kRegelFormuleKop);
     G.Schrijf(QStringLiteral("De formule is :"), kBlauw);
-    SchrijfFormule(G, Grafiek, kFormuleKolom, int32_t(Round(kRegelFormule * G.RegelHoogte)), kBlauw,
+    SchrijfFormule(G, G.Thema, Grafiek, kFormuleKolom, int32_t(Round(kRegelFormule * G.RegelHoogte)), kBlauw,
         Grafiek.GrafB, Grafiek.GrafA, Grafiek.GrafP);
     TekenGrafiek(G, Grafiek, GrafLijn::Vol, kGrafiekBlauw);
     if (G.Thema == kRechteLijn || G.Thema == kParabool) {
         G.ZetPositie(kKolom, kRegelUitKop);
         G.Schrijf(QStringLiteral("Of uitgewerkt :   "), kZwart);
         G.Thema += 1;
-        SchrijfFormule(G, Grafiek, kFormuleKolom, int32_t(Round(kRegelUit * G.RegelHoogte)), kZwart,
+        SchrijfFormule(G, G.Thema, Grafiek, kFormuleKolom, int32_t(Round(kRegelUit * G.RegelHoogte)), kZwart,
             Grafiek.GrafB, Grafiek.GrafA, Grafiek.GrafP);
     }
     G.Thema = soort;

@@ -93,13 +93,12 @@ void SchrijfSoort(TGedeeld& G)
     }
 }
 
-void SchrijfFormule(
-    TGedeeld& G, const TGrafiek& g, int32_t x, int32_t y, const QColor& kleur, int32_t b, int32_t a, double p)
+void SchrijfFormule(TGedeeld& G, int32_t soort, const TGrafiek& g, int32_t x, int32_t y, const QColor& kleur,
+    int32_t b, int32_t a, double p)
 {
     Bitmap& bord = G.TekstBord;
     bord.brush.style = BrushStyle::Clear;
     bord.font.colour = kleur;
-    const int32_t soort = G.Thema;
     auto schrijf = [&](const QString& tekst) { SchrijfTekst(x, y, tekst, kleur, bord); };
 
     if (soort != kHyperbool) {

@@ -13,12 +13,6 @@ namespace tessar {
 
 namespace {
 
-const QString kA = QStringLiteral("a =");
-const QString kB = QStringLiteral("b =");
-const QString kP = QStringLiteral("p =");
-const QString kQ = QStringLiteral("q =");
-const QString kR = QStringLiteral("r =");
-
 // Board lines (in RegelHoogte) of an item.
 constexpr double kRegelSoort = 4;
 constexpr double kRegel1 = 4;
@@ -36,64 +30,31 @@ constexpr double kRegelUitgewerkt = 14.75;
 constexpr double kRegelUitFormule = 16.35;
 constexpr int kKolom = 10;
 constexpr int kFormuleKolom = 40;
-
-bool uitgewerkteSoort(int soort) { return soort == kRechteLijnUit || soort == kParaboolUit; }
-
-// Every true value is a multiple of one half; a pupil's value typed as a decimal may carry the
-// rounding of its binary form (0,1 and -0,8 on a line through them), so "equal" allows for that.
-bool gelijk(double x, double y)
-{
-    // Beyond the range of reals (a huge value times p) only an exact match counts.
-    if (!std::isfinite(x) || !std::isfinite(y))
-        return x == y;
-    const double schaal = std::max({ 1.0, std::fabs(x), std::fabs(y) });
-    return std::fabs(x - y) <= 1e-9 * schaal;
-}
-
-bool isGeheel(double v) { return std::isfinite(v) && v == std::floor(v); }
+// The line of each input's echo, and the line below it where the next input is asked.
+constexpr double kIngegevenRegel[] = { kRegel1, kRegel2, kRegel3 };
+constexpr double kVraagRegel[] = { kRegelSoort, kVraag2, kVraag3 };
+// The bands an echo clears first (a follow-up input asked again after the back button).
+constexpr double kBandTot[] = { 6, 7 };
 
 QString hintVoor(const QString& prompt)
 {
     return QStringLiteral("|Hoe groot is ") + prompt.left(1) + QStringLiteral(" ?");
 }
 
-// A whole number for the formula: the nearest, held inside the range the formula can show.
-int32_t alsGeheel(long double v)
-{
-    constexpr long long grens = 999999999;
-    return int32_t(std::clamp<long long>(Round(v), -grens, grens));
-}
-
 } // namespace
 
 void TGrafScherm::KiesParameters()
 {
-    const bool prof = HuidigNiveau() >= 2;
-    double p = 0;
-    do {
-        int32_t r;
-        if (!prof) {
-            do
-                r = G.toeval.Random(7);
-            while (r == 3);
-            p = r - 3;
-        } else {
-            do
-                r = G.toeval.Random(13);
-            while (r == 6);
-            p = (r - 6) / 2.0;
-        }
-        if (G.Thema == kHyperbool)
-            p = std::trunc(p);
-    } while (p == 0 || p == VorigeP);
-    VorigeP = p;
-    Grafiek.GrafA = int32_t(std::trunc(G.toeval.Random(14) - 6.5));
-    Grafiek.GrafB = int32_t(std::trunc(G.toeval.Random(14) - 6.5));
-    Grafiek.ZetP(p);
+    Opgave = KiesGrafOpgave(G.toeval, G.Thema, HuidigNiveau(), VorigeP);
+    Gegeven.assign(Opgave.Vragen.size(), 0);
+    InvoerNr = 0;
 }
 
-void TGrafScherm::Vraag(const QString& prompt, bool volgende)
+void TGrafScherm::Vraag(size_t invoer, bool volgende)
 {
+    InvoerNr = std::min(invoer, Opgave.Vragen.empty() ? size_t(0) : Opgave.Vragen.size() - 1);
+    const QString prompt
+        = Opgave.Vragen.empty() ? QString() : QString::fromStdString(Opgave.Vragen[InvoerNr].Prompt);
     beoordeeld_ = false;
     setHint(InvoerVeld, hintVoor(prompt));
     VraagInvoer(prompt, volgende);
@@ -104,12 +65,12 @@ void TGrafScherm::ToonOefenOpgave()
     InvoerPanel->hide();
     if (G.Poging == 0) {
         KiesParameters();
-        TekenGrafiek(G, Grafiek, GrafLijn::Vol, kGrafiekBlauw);
+        TekenGrafiek(G, Opgave.Grafiek, GrafLijn::Vol, kGrafiekBlauw);
     }
     SchrijfSoort(G);
-    laatsteGoed_ = false;
+    oordeel_ = {};
     G.ZetPositie(kKolom, kRegelSoort);
-    Vraag(uitgewerkteSoort(G.Thema) ? kP : kA, false);
+    Vraag(0, false);
 }
 
 void TGrafScherm::StartHervat()
@@ -124,27 +85,22 @@ void TGrafScherm::StartHervat()
         ToonDoorgaan();
         return;
     }
-    Vraag(InvoerLabel->text(), false);
+    Vraag(InvoerNr, false);
 }
 
-QString TGrafScherm::LeesInvoer()
+QString TGrafScherm::LeesInvoer(QString& tekst)
 {
-    InvoerWaarde = 0;
-    const QString tekst = InvoerVeld->text();
-    const std::string t = tekst.toStdString();
-    if (tekst.contains(QLatin1Char('/')) || !tekst.contains(QLatin1Char(','))) {
-        TBreuk b;
-        // A zero denominator has no value: refused like any other unreadable fraction.
-        if (!LeesBreuk(t, b) || b.Noemer == 0)
-            return QStringLiteral("Foutieve invoer!");
-        InvoerWaarde = BreukWaarde(b);
-    } else {
-        double x = 0;
-        if (!LeesDecimaal(t, x))
-            return QStringLiteral("Foutieve invoer!");
-        InvoerWaarde = x;
-    }
-    return {};
+    const TGelezenGetal gelezen = LeesGrafInvoer(Opgave, InvoerNr, tekst.toStdString());
+    return gelezen.Geweigerd ? QString::fromStdString(gelezen.Melding) : QString();
+}
+
+TOpgaveTekst TGrafScherm::OpgaveTekst() const
+{
+    TOpgaveTekst t;
+    for (const std::string& regel : GrafVraagRegels(Opgave))
+        t.Vraag << QString::fromStdString(regel);
+    t.Antwoord = QString::fromStdString(GrafAntwoordTekst(Opgave));
+    return t;
 }
 
 int TGrafScherm::OordeelKolom() const
@@ -157,7 +113,7 @@ int TGrafScherm::OordeelKolom() const
     return w;
 }
 
-void TGrafScherm::SchrijfIngegeven(double regel)
+void TGrafScherm::SchrijfIngegeven(double regel, double waarde)
 {
     Bitmap& bord = G.TekstBord;
     bord.brush.style = BrushStyle::Clear;
@@ -165,7 +121,9 @@ void TGrafScherm::SchrijfIngegeven(double regel)
     bord.font.bold = true;
     G.Schrijf(QStringLiteral("Ingegeven: "), kZwart);
     bord.font.bold = false;
-    G.Schrijf(InvoerLabel->text() + QString::fromStdString(KortsteDecimaal(InvoerWaarde)), kZwart);
+    G.Schrijf(QString::fromStdString(Opgave.Vragen[InvoerNr].Prompt)
+            + QString::fromStdString(KortsteDecimaal(waarde)),
+        kZwart);
 }
 
 void TGrafScherm::SchrijfOordeel(double regel, bool goed)
@@ -178,123 +136,60 @@ void TGrafScherm::SchrijfOordeel(double regel, bool goed)
     bord.font.bold = false;
 }
 
-void TGrafScherm::BeoordeelInvoer()
+void TGrafScherm::BeoordeelInvoer(const QString& tekst)
 {
-    const QString prompt = InvoerLabel->text();
-    const int soort = G.Thema;
-    const bool uit = uitgewerkteSoort(soort);
-    Bitmap& bord = G.TekstBord;
-    auto wisBand = [&](double van, double tot) {
+    const TGelezenGetal gelezen = LeesGrafInvoer(Opgave, InvoerNr, tekst.toStdString());
+    if (gelezen.Geweigerd || InvoerNr >= Opgave.Vragen.size())
+        return;
+    Gegeven.resize(Opgave.Vragen.size());
+    Gegeven[InvoerNr] = gelezen.Waarde;
+    const bool laatste = InvoerNr + 1 == Opgave.Vragen.size();
+    if (!laatste) {
+        Bitmap& bord = G.TekstBord;
         bord.brush.style = BrushStyle::Solid;
         bord.brush.colour = KnopKleur;
-        bord.fillRect(QRect(0, int(Round(van * G.RegelHoogte)), bord.width(),
-            int(Round(tot * G.RegelHoogte)) - int(Round(van * G.RegelHoogte))));
-    };
-
-    const bool eerste = prompt == kA || (prompt == kP && uit);
-    const bool tweede = prompt == kB || (prompt == kQ && soort == kParaboolUit);
-    if (eerste) {
-        wisBand(kRegel1, 6);
-        SchrijfIngegeven(kRegel1);
-        if (uit)
-            GegevenP = InvoerWaarde;
-        else
-            GegevenA = InvoerWaarde;
-        G.ZetPositie(kKolom, kVraag2);
-        Vraag(uit ? kQ : kB, true);
-        return;
-    }
-    if (tweede) {
-        wisBand(kRegel2, 7);
-        SchrijfIngegeven(kRegel2);
-        if (soort == kParaboolUit)
-            GegevenQ = InvoerWaarde;
-        else
-            GegevenB = InvoerWaarde;
-        G.ZetPositie(kKolom, kVraag3);
-        Vraag(soort == kParaboolUit ? kR : kP, true);
+        const int van = int(Round(kIngegevenRegel[InvoerNr] * G.RegelHoogte));
+        bord.fillRect(QRect(0, van, bord.width(), int(Round(kBandTot[InvoerNr] * G.RegelHoogte)) - van));
+        SchrijfIngegeven(kIngegevenRegel[InvoerNr], gelezen.Waarde);
+        G.ZetPositie(kKolom, kVraagRegel[InvoerNr + 1]);
+        Vraag(InvoerNr + 1, true);
         return;
     }
     TerugButton->hide();
-    SchrijfIngegeven(soort == kRechteLijnUit ? kRegel2 : kRegel3);
-    if (soort == kRechteLijnUit)
-        GegevenQ = InvoerWaarde;
-    else if (soort == kParaboolUit)
-        GegevenR = InvoerWaarde;
-    else
-        GegevenP = InvoerWaarde;
+    SchrijfIngegeven(kIngegevenRegel[InvoerNr], gelezen.Waarde);
     Beoordeel();
 }
 
 void TGrafScherm::Beoordeel()
 {
-    const int soort = G.Thema;
-    const double p = Grafiek.GrafP;
-    const double a = Grafiek.GrafA;
-    const double b = Grafiek.GrafB;
-    const bool pGoed = gelijk(GegevenP, p);
+    oordeel_ = BeoordeelGraf(Opgave, Gegeven);
     Bitmap& bord = G.TekstBord;
-    bool goed = false;
+    auto schrijf = [&](size_t van, size_t tot) {
+        for (size_t i = van; i < std::min(tot, oordeel_.Invoer.size()); ++i)
+            if (oordeel_.Invoer[i] != TInvoerOordeel::Geen)
+                SchrijfOordeel(kIngegevenRegel[i], oordeel_.Invoer[i] == TInvoerOordeel::Goed);
+    };
+    // The point's two inputs first, then its bar, then p.
+    schrijf(0, 2);
+    if (oordeel_.PuntFout) {
+        // One "Fout" for the point, on a red bar beside its two inputs.
+        bord.font.bold = true;
+        const int x = bord.textWidth(QStringLiteral("Ingegeven: a = ????"));
+        bord.font.bold = false;
+        bord.pen.colour = kRood;
+        bord.pen.width = std::max(1, int(Round(G.Schaal)));
+        bord.pen.style = PenStyle::Solid;
+        bord.pen.mode = PenMode::Copy;
+        bord.moveTo(x, int(Round(kRegel1 * G.RegelHoogte)));
+        bord.lineTo(x, int(Round(kRegelBalkTot * G.RegelHoogte)));
+        SchrijfOordeel(kRegelFout, false);
+    }
+    schrijf(2, oordeel_.Invoer.size());
 
-    switch (soort) {
-    case kRechteLijn:
-    case kInteger: {
-        // Any point (a', b') of the drawn line with the right p is right; on the integer graph
-        // the point must be a step's start, so a' differs from a by a whole number.
-        const bool opLijn = pGoed && gelijk(GegevenB - p * GegevenA, b - p * a)
-            && (soort == kRechteLijn || isGeheel(GegevenA - a));
-        const bool paar = (gelijk(GegevenA, a) && gelijk(GegevenB, b)) || opLijn;
-        if (paar) {
-            SchrijfOordeel(kRegel1, true);
-            SchrijfOordeel(kRegel2, true);
-        } else if (pGoed) {
-            bord.font.bold = true;
-            const int x = bord.textWidth(QStringLiteral("Ingegeven: a = ????"));
-            bord.font.bold = false;
-            bord.pen.colour = kRood;
-            bord.pen.width = std::max(1, int(Round(G.Schaal)));
-            bord.pen.style = PenStyle::Solid;
-            bord.pen.mode = PenMode::Copy;
-            bord.moveTo(x, int(Round(kRegel1 * G.RegelHoogte)));
-            bord.lineTo(x, int(Round(kRegelBalkTot * G.RegelHoogte)));
-            SchrijfOordeel(kRegelFout, false);
-        }
-        SchrijfOordeel(kRegel3, pGoed);
-        goed = opLijn;
-        break;
-    }
-    case kRechteLijnUit: {
-        const bool qGoed = gelijk(GegevenQ, b - p * a);
-        SchrijfOordeel(kRegel1, pGoed);
-        SchrijfOordeel(kRegel2, qGoed);
-        goed = pGoed && qGoed;
-        break;
-    }
-    case kParaboolUit: {
-        const bool qGoed = gelijk(GegevenQ, -2 * p * a);
-        const bool rGoed = gelijk(GegevenR, p * a * a + b);
-        SchrijfOordeel(kRegel1, pGoed);
-        SchrijfOordeel(kRegel2, qGoed);
-        SchrijfOordeel(kRegel3, rGoed);
-        goed = pGoed && qGoed && rGoed;
-        break;
-    }
-    default: {
-        const bool aGoed = gelijk(GegevenA, a);
-        const bool bGoed = gelijk(GegevenB, b);
-        SchrijfOordeel(kRegel1, aGoed);
-        SchrijfOordeel(kRegel2, bGoed);
-        SchrijfOordeel(kRegel3, pGoed);
-        goed = pGoed && aGoed && bGoed;
-        break;
-    }
-    }
-
-    laatsteGoed_ = goed;
     beoordeeld_ = true;
     G.ZetPositie(kKolom, kRegelUitslag);
     bord.font.bold = true;
-    BoekUitslag(goed);
+    BoekUitslag(oordeel_.Goed);
     bord.font.bold = false;
 }
 
@@ -317,8 +212,6 @@ int TGrafScherm::UitwerkingY(double regel) const
 void TGrafScherm::ToonUitwerking()
 {
     Bitmap& bord = G.TekstBord;
-    const int soort = G.Thema;
-    const bool lijnKeuze = soort == kRechteLijn || soort == kInteger;
     auto kop = [&](int x, double regel, const QString& tekst) {
         bord.font.bold = true;
         G.TekstX = x;
@@ -328,28 +221,23 @@ void TGrafScherm::ToonUitwerking()
     };
     bord.brush.style = BrushStyle::Clear;
     bord.font.bold = true;
-    kop(bord.textWidth(QStringLiteral("Jammer !     ")), kRegelUitslag,
-        lijnKeuze ? QStringLiteral("Mijn keuze:") : QStringLiteral("De formule is:"));
-    SchrijfFormule(G, Grafiek, kFormuleKolom, UitwerkingY(kRegelFormule), kZwart, Grafiek.GrafB,
-        Grafiek.GrafA, Grafiek.GrafP);
-
-    if (lijnKeuze && !laatsteGoed_) {
-        kop(kKolom, kRegelOokGoed, QStringLiteral("Ook goed is bijvoorbeeld:"));
-        if (!(gelijk(GegevenB, Grafiek.GrafB) && gelijk(GegevenA, Grafiek.GrafA))) {
-            const long double p = Grafiek.GrafP;
-            const int32_t a2 = alsGeheel(GegevenA);
-            const int32_t b2 = alsGeheel(Grafiek.GrafB - (Grafiek.GrafA - (long double)GegevenA) * p);
-            SchrijfFormule(
-                G, Grafiek, kFormuleKolom, UitwerkingY(kRegelOokFormule), kZwart, b2, a2, Grafiek.GrafP);
+    const int uitslagKolom = bord.textWidth(QStringLiteral("Jammer !     "));
+    for (const TGrafStap& stap : GrafUitwerking(Opgave, Gegeven, oordeel_)) {
+        double kopRegel = kRegelUitslag, formuleRegel = kRegelFormule;
+        int kopKolom = uitslagKolom;
+        if (stap.Soort == TGrafStapSoort::OokGoed) {
+            kopRegel = kRegelOokGoed;
+            formuleRegel = kRegelOokFormule;
+            kopKolom = kKolom;
+        } else if (stap.Soort == TGrafStapSoort::Uitgewerkt) {
+            kopRegel = kRegelUitgewerkt;
+            formuleRegel = kRegelUitFormule;
+            kopKolom = kKolom;
         }
-    }
-
-    if (soort == kRechteLijn || soort == kParabool) {
-        kop(kKolom, kRegelUitgewerkt, QStringLiteral("Uitgewerkt:"));
-        G.Thema += 1;
-        SchrijfFormule(G, Grafiek, kFormuleKolom, UitwerkingY(kRegelUitFormule), kZwart, Grafiek.GrafB,
-            Grafiek.GrafA, Grafiek.GrafP);
-        G.Thema -= 1;
+        kop(kopKolom, kopRegel, QString::fromStdString(stap.Kop));
+        if (stap.MetFormule)
+            SchrijfFormule(G, stap.FormuleSoort, Opgave.Grafiek, kFormuleKolom, UitwerkingY(formuleRegel),
+                kZwart, stap.Grafiek.GrafB, stap.Grafiek.GrafA, stap.Grafiek.GrafP);
     }
 }
 
@@ -357,27 +245,12 @@ void TGrafScherm::TerugButtonClick() { HerstelInvoer(); }
 
 void TGrafScherm::HerstelInvoer()
 {
-    const QString prompt = InvoerLabel->text();
-    const bool uit = uitgewerkteSoort(G.Thema);
-    QString nieuw = prompt;
-    double regel = -1;
-    if (prompt == kB) {
-        nieuw = kA;
-        regel = kRegel1;
-    } else if (prompt == kQ) {
-        nieuw = kP;
-        regel = kRegel1;
-    } else if (prompt == kP && !uit) {
-        nieuw = kB;
-        regel = kRegel2;
-    } else if (prompt == kR) {
-        nieuw = kQ;
-        regel = kRegel2;
+    // Back to the previous input, asked on its own echo's line.
+    if (InvoerNr > 0) {
+        InvoerNr -= 1;
+        G.ZetPositie(kKolom, kIngegevenRegel[InvoerNr]);
     }
-    if (regel >= 0)
-        G.ZetPositie(kKolom, regel);
-    const bool eerste = nieuw == kA || (nieuw == kP && uit);
-    Vraag(nieuw, !eerste);
+    Vraag(InvoerNr, InvoerNr > 0);
 }
 
 } // namespace tessar

@@ -50,17 +50,15 @@ public:
     QFrame* Bevel5 = nullptr;
     QPushButton* SchoonButton = nullptr;
 
-    // The current graph and the values of the item in progress.
+    // The demonstration's graph.
     TGrafiek Grafiek;
+    // The item in progress, the input asked (an index into its questions) and the values given.
+    TGrafOpgave Opgave;
+    size_t InvoerNr = 0;
+    std::vector<double> Gegeven;
     double VorigeP = 0;
-    double InvoerWaarde = 0;
-    double GegevenA = 0;
-    double GegevenB = 0;
-    double GegevenP = 0;
-    double GegevenQ = 0;
-    double GegevenR = 0;
 
-    // Draws p, a and b for a new item (kind in Thema, level from NivoBox).
+    // Draws a new item (kind in Thema, level from NivoBox).
     void KiesParameters();
     // TerugButton: back to the previous question of the item.
     void HerstelInvoer();
@@ -79,9 +77,10 @@ public:
 protected:
     void ToonKeuze() override;
     void ToonOpgave() override;
-    QString LeesInvoer() override;
-    void BeoordeelInvoer() override;
+    QString LeesInvoer(QString& tekst) override;
+    void BeoordeelInvoer(const QString& tekst) override;
     void ToonUitwerking() override;
+    TOpgaveTekst OpgaveTekst() const override;
     void TekenNieuwVlak() override;
     void StartHervat() override;
 
@@ -98,13 +97,14 @@ private:
     // Practice and test.
     void ToonOefenOpgave();
     void ToonDemoOpgave();
-    void Vraag(const QString& prompt, bool volgende);
-    void SchrijfIngegeven(double regel);
+    // Asks input `invoer` of the item.
+    void Vraag(size_t invoer, bool volgende);
+    void SchrijfIngegeven(double regel, double waarde);
     void SchrijfOordeel(double regel, bool goed);
     void Beoordeel();
     int OordeelKolom() const;
 
-    bool laatsteGoed_ = false;
+    TGrafOordeel oordeel_;
     // The item in progress has been judged (Doorgaan is due).
     bool beoordeeld_ = false;
 };

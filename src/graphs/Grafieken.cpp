@@ -14,66 +14,12 @@ namespace {
 constexpr long double kStap = 1.0L / 12;
 constexpr long double kStapHyperbool = 1.0L / 17;
 
-long double lijn(const TGrafiek& g, long double x) { return g.GrafP * (x - g.GrafA) + g.GrafB; }
-
-long double parabool(const TGrafiek& g, long double x)
-{
-    return g.GrafP * (x - g.GrafA) * (x - g.GrafA) + g.GrafB;
-}
-
-// Only called for x >= a.
-long double wortel(const TGrafiek& g, long double x) { return g.GrafP * std::sqrt(x - g.GrafA) + g.GrafB; }
-
-long double hyperbool(const TGrafiek& g, long double x)
-{
-    const long double d = x - g.GrafA;
-    if (d == 0)
-        return 0;
-    return g.GrafP / d + g.GrafB;
-}
-
-long double absoluut(const TGrafiek& g, long double x) { return g.GrafP * std::fabs(x - g.GrafA) + g.GrafB; }
-
-// The integer part rounded down: Int(-2) is -2, so every step starts exactly at its whole x - a
-// on both sides of a.
-long double integer(const TGrafiek& g, long double x) { return g.GrafP * std::floor(x - g.GrafA) + g.GrafB; }
-
-long double waarde(int32_t soort, const TGrafiek& g, long double x)
-{
-    switch (soort) {
-    case kRechteLijn:
-    case kRechteLijnUit:
-        return lijn(g, x);
-    case kParabool:
-    case kParaboolUit:
-        return parabool(g, x);
-    case kWortel:
-        return x >= g.GrafA ? wortel(g, x) : 0;
-    case kHyperbool:
-        return hyperbool(g, x);
-    case kAbsoluut:
-        return absoluut(g, x);
-    case kInteger:
-        return integer(g, x);
-    default:
-        return 0;
-    }
-}
+long double wortel(const TGrafiek& g, long double x) { return GrafWaarde(kWortel, g, x); }
+long double hyperbool(const TGrafiek& g, long double x) { return GrafWaarde(kHyperbool, g, x); }
+long double integer(const TGrafiek& g, long double x) { return GrafWaarde(kInteger, g, x); }
+long double waarde(int32_t soort, const TGrafiek& g, long double x) { return GrafWaarde(soort, g, x); }
 
 } // namespace
-
-void TGrafiek::StandaardGrafiek()
-{
-    GrafA = 0;
-    GrafB = 0;
-    ZetP(1);
-}
-
-void TGrafiek::ZetP(double p)
-{
-    GrafP = p;
-    GrafPBreuk = BreukVanReeel(5, p);
-}
 
 double GrafiekWaarde(int32_t soort, const TGrafiek& g, double x) { return double(waarde(soort, g, x)); }
 

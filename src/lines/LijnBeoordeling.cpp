@@ -25,13 +25,12 @@ bool Dichtbij(long double u, long double v, long double marge) { return std::abs
 
 } // namespace
 
-QString TLijnScherm2::LeesLijnInvoer()
+QString TLijnScherm2::LeesLijnInvoer(const QString& tekst)
 {
     TLijnOpgave& o = lijn_;
     o.InvoerGetal = 0;
     o.InvoerBreuk = TBreuk { 1, 0, 0, 0 };
-    const std::optional<Invoer> gelezen
-        = LeesGetalInvoer(InvoerVeld->text().toStdString(), InvoerVariant::Standaard);
+    const std::optional<Invoer> gelezen = LeesGetalInvoer(tekst.toStdString(), InvoerVariant::Standaard);
     // A fraction with denominator 0, or a decimal beyond the fraction's 32-bit fields, is no answer.
     if (!gelezen || !gelezen->HeeftWaarde() || !gelezen->HeeftBreuk())
         return QStringLiteral("Foutieve invoer!");
@@ -40,7 +39,7 @@ QString TLijnScherm2::LeesLijnInvoer()
     return {};
 }
 
-void TLijnScherm2::BeoordeelLijnInvoer()
+void TLijnScherm2::BeoordeelLijnInvoer(const QString& tekst)
 {
     TLijnOpgave& o = lijn_;
     const int thema = G.Thema;
@@ -49,7 +48,7 @@ void TLijnScherm2::BeoordeelLijnInvoer()
     G.TekstBord.font.bold = true;
     G.Schrijf(QStringLiteral("Ingegeven: "), kZwart);
     G.TekstBord.font.bold = false;
-    G.Schrijf(prompt + QLatin1Char(' ') + InvoerVeld->text(), kZwart);
+    G.Schrijf(prompt + QLatin1Char(' ') + tekst, kZwart);
     G.TekstX = 10;
     G.TekstY += int32_t(Round(1.75L * G.RegelHoogte));
 
@@ -84,6 +83,12 @@ void TLijnScherm2::LijnUitwerking()
 {
     const TLijnOpgave& o = lijn_;
     const int thema = G.Thema;
+    // The item is done: readers now hear where the asked point lies.
+    if (thema <= 4)
+        G.vlak.NoemPunt(
+            G.GrafiekBord, BreukWaarde(o.AntwX), BreukWaarde(o.AntwY), Vlak::PuntWoorden::Gevraagd);
+    else if (thema >= 9)
+        G.vlak.NoemPunt(G.GrafiekBord, BreukWaarde(o.SnijX), BreukWaarde(o.SnijY), SnijpuntWoorden(thema));
     if (thema == 1 || thema == 4) {
         G.Schrijf(QStringLiteral("x-coördinaat = "), kZwart);
         SchrijfBreuk(o.AntwX, kZwart);

@@ -225,7 +225,7 @@ void TLijnScherm2::MaakPuntOpgave()
         const long double py = BreukWaarde(o.AntwY);
         v.TekenHellingDriehoek(bord, v.KleurNr + 1, px, py, 0, py);
         v.TekenHellingDriehoek(bord, v.KleurNr + 1, px, py, px, 0);
-        v.TekenPunt(QString(), bord, px, py);
+        v.TekenPunt(QString(), bord, px, py, Vlak::PuntWoorden::Gevraagd);
     }
 
     Rij(0.25);

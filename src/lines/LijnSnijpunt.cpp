@@ -110,7 +110,7 @@ void TLijnScherm2::MaakSnijOpgave()
         TrekSnijOpgave(o, thema, HuidigNiveau(), G.toeval);
         v.TekenLijn(bord, 1, BreukWaarde(o.A1), BreukWaarde(o.B1));
         v.TekenLijn(bord, 3, BreukWaarde(o.A2), BreukWaarde(o.B2));
-        v.TekenPunt(QString(), bord, BreukWaarde(o.SnijX), BreukWaarde(o.SnijY));
+        v.TekenPunt(QString(), bord, BreukWaarde(o.SnijX), BreukWaarde(o.SnijY), SnijpuntWoorden(thema));
     }
 
     const QString blauw

@@ -139,9 +139,9 @@ void TLijnScherm2::MaakVlakOpgave()
     VraagInvoer(o.Relatie[1], false, QString());
 }
 
-QString TLijnScherm2::LeesVlakInvoer()
+QString TLijnScherm2::LeesVlakInvoer(QString& tekst)
 {
-    const QString tekst = QString::fromStdString(KnipSpaties(InvoerVeld->text().toStdString()));
+    tekst = QString::fromStdString(KnipSpaties(tekst.toStdString()));
     InvoerVeld->setText(tekst);
     if (tekst != QLatin1String(">") && tekst != QLatin1String("<"))
         return QStringLiteral("Foutieve invoer!\nGeef in  <  of  >");

@@ -166,16 +166,19 @@ void TLijnScherm2::ToonOpgave()
         MaakVlakOpgave();
 }
 
-QString TLijnScherm2::LeesInvoer() { return G.Thema == kVlakThema ? LeesVlakInvoer() : LeesLijnInvoer(); }
+QString TLijnScherm2::LeesInvoer(QString& tekst)
+{
+    return G.Thema == kVlakThema ? LeesVlakInvoer(tekst) : LeesLijnInvoer(tekst);
+}
 
 QString TLijnScherm2::InvoerUitleg() const { return G.Thema == kVlakThema ? QString() : kUitlegGetal; }
 
-void TLijnScherm2::BeoordeelInvoer()
+void TLijnScherm2::BeoordeelInvoer(const QString& tekst)
 {
     if (G.Thema == kVlakThema)
         BeoordeelVlakInvoer();
     else
-        BeoordeelLijnInvoer();
+        BeoordeelLijnInvoer(tekst);
 }
 
 void TLijnScherm2::ToonUitwerking()

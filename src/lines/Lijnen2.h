@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lines/LijnOpgave.h"
+#include "math/drawing/LynAddIn.h"
 #include "session/Sessie.h"
 
 #include <QLabel>
@@ -11,6 +12,13 @@ namespace tessar {
 
 // Practice and test of straight lines: fifteen themes on the session protocol. Its creation
 // also sizes the two shared boards and sets their font, which every later screen uses.
+// How readers hear the intersection drawn: what themes 9-11 ask, the vertex of the angle of
+// themes 12-14.
+inline Vlak::PuntWoorden SnijpuntWoorden(int thema)
+{
+    return thema <= 11 ? Vlak::PuntWoorden::Gevraagd : Vlak::PuntWoorden::Snijpunt;
+}
+
 class TLijnScherm2 : public TSessieScherm {
 public:
     explicit TLijnScherm2(TOmgeving& omgeving);
@@ -30,10 +38,10 @@ public:
 
 protected:
     void ToonOpgave() override;
-    QString LeesInvoer() override;
+    QString LeesInvoer(QString& tekst) override;
     // The half-plane field's message says itself what it takes.
     QString InvoerUitleg() const override;
-    void BeoordeelInvoer() override;
+    void BeoordeelInvoer(const QString& tekst) override;
     void ToonUitwerking() override;
     bool VertaalPunt() const override;
     int HelpContext() const override;
@@ -48,11 +56,11 @@ private:
     void MaakSnijOpgave();
     void MaakVlakOpgave();
     // Reading, judging and worked answers of themes 1-14 (LijnBeoordeling.cpp).
-    QString LeesLijnInvoer();
-    void BeoordeelLijnInvoer();
+    QString LeesLijnInvoer(const QString& tekst);
+    void BeoordeelLijnInvoer(const QString& tekst);
     void LijnUitwerking();
     // Theme 15's reading and judging (LijnVlakdeel.cpp).
-    QString LeesVlakInvoer();
+    QString LeesVlakInvoer(QString& tekst);
     void BeoordeelVlakInvoer();
     void VlakTerug();
 

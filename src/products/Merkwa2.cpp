@@ -165,10 +165,10 @@ void TProdScherm2::ToonOpgave()
     VraagInvoer(vraag.prompt);
 }
 
-QString TProdScherm2::LeesInvoer()
+QString TProdScherm2::LeesInvoer(QString& tekst)
 {
     Invoer.Antwoord = 0;
-    const std::optional<int32_t> getal = LeesGeheelVeld(InvoerVeld->text());
+    const std::optional<int32_t> getal = LeesGeheelVeld(tekst);
     if (!getal)
         return QStringLiteral("Foutieve invoer!");
     Invoer.Antwoord = *getal;
@@ -177,9 +177,8 @@ QString TProdScherm2::LeesInvoer()
 
 QString TProdScherm2::InvoerUitleg() const { return kUitlegGeheel; }
 
-void TProdScherm2::BeoordeelInvoer()
+void TProdScherm2::BeoordeelInvoer(const QString& veldTekst)
 {
-    const QString veldTekst = InvoerVeld->text();
     if (IsEersteInvoer(InvoerLabel->text())) {
         const QString prompt = EchoEersteInvoer(G, Invoer, G.Thema, veldTekst);
         VraagInvoer(prompt, true);

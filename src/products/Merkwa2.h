@@ -30,9 +30,9 @@ public:
 
 protected:
     void ToonOpgave() override;
-    QString LeesInvoer() override;
+    QString LeesInvoer(QString& tekst) override;
     QString InvoerUitleg() const override;
-    void BeoordeelInvoer() override;
+    void BeoordeelInvoer(const QString& tekst) override;
     void ToonUitwerking() override;
 
     // A new item starts on a cleared plane: each theme draws its own.

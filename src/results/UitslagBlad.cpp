@@ -169,7 +169,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
                     .arg(item.Volgnummer)
                     .arg(item.Thema)
                     .arg(Html(item.ThemaNaam));
-        html += OpgaveRegels(item.Opgave)
+        // The question as the item tells it; items kept before it did are rebuilt from the board.
+        html += (item.Vraag.isEmpty() ? OpgaveRegels(item.Opgave) : item.Vraag)
                     .join(QLatin1Char('\n'))
                     .toHtmlEscaped()
                     .replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
@@ -187,6 +188,8 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
             : item.GoedBijEerste()         ? QStringLiteral("Goed bij de eerste poging")
                                            : QStringLiteral("Goed bij de tweede poging");
         html += QStringLiteral("<p><b>%1, %2</b></p>").arg(oordeel, PuntenTekst(item.Punten, item.MaxPunten));
+        if (!item.Antwoord.isEmpty())
+            html += QStringLiteral("<p>Het juiste antwoord: %1</p>").arg(Html(item.Antwoord));
         html += QStringLiteral("</td>");
         if (!item.Figuur.isNull()) {
             const QString naam = QStringLiteral("figuur://%1").arg(n);

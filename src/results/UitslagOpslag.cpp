@@ -100,6 +100,12 @@ const std::vector<std::vector<const char*>>& Migraties()
             " eerste = (SELECT count(*) FROM item WHERE item.sessie_id = sessie.id AND item.goed = 1"
             " AND NOT EXISTS (SELECT 1 FROM poging WHERE poging.item_id = item.id AND poging.nummer = 2))",
         },
+        {
+            // The question as the item tells it (lines) and its right answer; empty for the
+            // items kept before, whose question is rebuilt from the board's texts.
+            "ALTER TABLE item ADD COLUMN vraag TEXT NOT NULL DEFAULT ''",
+            "ALTER TABLE item ADD COLUMN antwoord TEXT NOT NULL DEFAULT ''",
+        },
     };
     return stappen;
 }
@@ -425,7 +431,8 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         }
         q.prepare(
             QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
-                           " punten, maximum, duur_ms, geboekt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           " punten, maximum, duur_ms, geboekt, vraag, antwoord) VALUES (?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(id);
         q.addBindValue(item.Volgnummer);
         q.addBindValue(item.Thema);
@@ -437,6 +444,8 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         q.addBindValue(item.MaxPunten);
         q.addBindValue(item.DuurMs);
         q.addBindValue(Tijd(item.Geboekt));
+        q.addBindValue(NietNull(item.Vraag.join(QLatin1Char('\n'))));
+        q.addBindValue(NietNull(item.Antwoord));
         if (!q.exec())
             return false;
         const qint64 itemId = q.lastInsertId().toLongLong();
@@ -611,9 +620,9 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         u.Sessie = LeesRij(q);
     }
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
-                       " geboekt, maximum FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
+    q.prepare(QStringLiteral(
+        "SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
+        " geboekt, maximum, vraag, antwoord FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
     q.addBindValue(sessieId);
     if (!q.exec())
         return std::nullopt;
@@ -637,6 +646,10 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         item.DuurMs = q.value(8).toLongLong();
         item.Geboekt = LeesTijd(q.value(9));
         item.MaxPunten = q.value(10).toInt();
+        const QString vraag = q.value(11).toString();
+        if (!vraag.isEmpty())
+            item.Vraag = vraag.split(QLatin1Char('\n'));
+        item.Antwoord = q.value(12).toString();
         p.addBindValue(q.value(0));
         if (p.exec()) {
             while (p.next()) {

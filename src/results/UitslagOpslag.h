@@ -51,7 +51,7 @@ struct TSessieUitslag {
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
-    static constexpr int kSchemaVersie = 4;
+    static constexpr int kSchemaVersie = 5;
 
     explicit TUitslagOpslag(const QString& pad);
     ~TUitslagOpslag();

@@ -4,6 +4,7 @@
 #include "canvas/Kleuren.h"
 #include "math/drawing/LynAddIn.h"
 #include "math/kernel/Wiskhulp.h"
+#include "practice/Getal.h"
 
 #include <QColor>
 #include <QString>
@@ -18,8 +19,7 @@ class GlyphButton;
 class RadioGroup;
 
 // What a number field takes, shown below "Foutieve invoer!" when a value is refused.
-inline const QString kUitlegGetal = QStringLiteral(
-    "Typ een geheel getal, een breuk zoals -1 3/4 of -7/4, of een decimaal getal met een komma, zoals 0,75.");
+inline const QString kUitlegGetal = QString::fromUtf8(kUitlegGetalTekst);
 inline const QString kUitlegGeheel = QStringLiteral("Typ een geheel getal, zoals 12 of -5.");
 inline const QString kUitlegCoordinaat
     = QStringLiteral("Typ een geheel getal van -10 tot en met 10, zoals -3.");

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <vector>
@@ -49,11 +50,20 @@ struct TPogingVerslag {
     qint64 DuurMs = 0; // from the question (or the second attempt) to the verdict
 };
 
+// An item told as text, made from the item itself: its question as lines ("Hyperbool:",
+// "y = p/(x - a) + b") and its right answer ("a = 3, b = -2, p = 1 1/2").
+struct TOpgaveTekst {
+    QStringList Vraag;
+    QString Antwoord;
+};
+
 struct TItemVerslag {
     int Volgnummer = 0; // 1-based within the session
     int Thema = 0;
     QString ThemaNaam;
     std::vector<TBordTekst> Opgave; // the question's texts in drawing order
+    QStringList Vraag; // the question as text lines (empty: only the board's texts are known)
+    QString Antwoord; // the right answer (empty when not known)
     QImage Figuur; // the coordinate plane of the question, about 300 pixels wide
     std::vector<TPogingVerslag> Pogingen;
     bool Goed = false;

@@ -537,18 +537,19 @@ bool TSessieScherm::InvoerVeldExit(QWidget* next)
     if (binnen(NivoBox, next) || next == HelpButton || next == Eind || next == TerugButton)
         return true;
     inExit_ = true;
-    const QString fout = LeesInvoer();
+    QString tekst = InvoerVeld->text();
+    const QString fout = LeesInvoer(tekst);
     if (!fout.isEmpty()) {
         showMessage(this, MessageKind::Error, fout, InvoerUitleg());
         inExit_ = false;
         InvoerVeld->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    LegInvoerVast();
+    LegInvoerVast(tekst);
     InvoerPanel->hide();
     GebruikPanel->hide();
     oordeelVanaf_ = G.TekstBord.mark();
-    BeoordeelInvoer();
+    BeoordeelInvoer(tekst);
     inExit_ = false;
     return true;
 }
@@ -671,6 +672,9 @@ void TSessieScherm::LegOpgaveVast()
             if (box->property("Tag").toInt() == G.Thema)
                 item_.ThemaNaam = box->text().trimmed();
         if (Meldt()) {
+            const TOpgaveTekst tekst = OpgaveTekst();
+            item_.Vraag = tekst.Vraag;
+            item_.Antwoord = tekst.Antwoord;
             for (const TextEntry& t : G.TekstBord.texts())
                 item_.Opgave.push_back({ t.text, t.rect, t.colour, t.bold });
             const QImage& figuur = G.GrafiekBord.image();
@@ -692,7 +696,7 @@ void TSessieScherm::LegOpgaveVast()
     }
 }
 
-void TSessieScherm::LegInvoerVast()
+void TSessieScherm::LegInvoerVast(const QString& tekst)
 {
     if (!pogingOpen_)
         return;
@@ -703,7 +707,7 @@ void TSessieScherm::LegInvoerVast()
     const auto oud = std::find_if(
         invoer.begin(), invoer.end(), [&](const TInvoerVerslag& i) { return i.Vraag == vraag; });
     invoer.erase(oud, invoer.end());
-    invoer.push_back({ vraag, InvoerVeld->text() });
+    invoer.push_back({ vraag, tekst });
 }
 
 void TSessieScherm::TerugButtonClick()

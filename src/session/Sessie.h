@@ -163,13 +163,18 @@ protected:
 
     // --- hooks the topic supplies ---
     virtual void ToonOpgave() = 0;
-    // Reads InvoerVeld; returns an empty text on success, else the message to show (the
-    // protocol shows it and puts the focus back on the field).
-    virtual QString LeesInvoer() = 0;
+    // Reads the text typed into InvoerVeld (read once, when the field is left); returns an
+    // empty text on success, else the message to show (the protocol shows it and puts the focus
+    // back on the field). A hook may normalise the accepted text, which is then what is kept.
+    virtual QString LeesInvoer(QString& tekst) = 0;
     // The informative line shown below a refusal of LeesInvoer: what the field takes.
     virtual QString InvoerUitleg() const;
-    virtual void BeoordeelInvoer() = 0;
+    // Judges the accepted text of the current input.
+    virtual void BeoordeelInvoer(const QString& tekst) = 0;
     virtual void ToonUitwerking() = 0;
+    // The open item as text for the results: its question lines and its right answer (none:
+    // the results rebuild the question from the board).
+    virtual TOpgaveTekst OpgaveTekst() const { return {}; }
 
     // --- small differences between the screens ---
     // The plane for a new item (default: cleared; grid with numbers at levels 1-2 or frame at
@@ -205,7 +210,7 @@ private:
     void MeldSessieEinde();
     // The question as the pupil sees it when its first input is asked.
     void LegOpgaveVast();
-    void LegInvoerVast();
+    void LegInvoerVast(const QString& tekst);
 
     TVerslaggever* verslaggever_ = nullptr;
     bool sessieGemeld_ = false;

@@ -40,6 +40,15 @@ TEST(TextLog, RecordsTextsAndForgetsWhatAFillCovers)
     doel.draw(50, 60, b);
     ASSERT_EQ(doel.texts().size(), 1u);
     EXPECT_EQ(doel.texts().front().rect.topLeft(), QPoint(150, 80));
+
+    // A note of something beyond the board's edge (a point outside the plane) goes when the
+    // whole board is covered, and not before.
+    b.addNote({ QStringLiteral("punt (12, 3)"), QRect(250, 40, 8, 8), Note::Kind::Figure, 40, 0 });
+    b.fillRect(QRect(0, 0, 150, 100));
+    EXPECT_EQ(b.notes().size(), 1u);
+    b.fillRect(QRect(0, 0, 200, 100));
+    EXPECT_TRUE(b.notes().empty());
+    EXPECT_TRUE(b.texts().empty());
 }
 
 TEST(Pens, DottedCopyAndBlackModes)

@@ -24,7 +24,7 @@ TEST_F(GrafBeelden, PracticeItemOfTheHyperbola)
     d.click(QStringLiteral("GrafOefButton"));
     d.click(QStringLiteral("CheckBox6"));
     d.click(QStringLiteral("StartButton"));
-    d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(scherm().Grafiek.GrafA));
+    d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(scherm().Opgave.Grafiek.GrafA));
     EXPECT_EQ(d.G().Thema, kHyperbool);
 }
 
@@ -46,7 +46,7 @@ TEST_F(GrafBeelden, JudgedLineWithAnAlternative)
         }
     }
     ASSERT_EQ(d.G().Thema, kRechteLijn);
-    const TGrafiek g = scherm().Grafiek;
+    const TGrafiek g = scherm().Opgave.Grafiek;
     for (int poging = 0; poging < 2; ++poging) {
         d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafA + 1));
         d.typeEnter(QStringLiteral("InvoerVeld"), QString::number(g.GrafB));

@@ -197,7 +197,7 @@ TEST_P(Formule, WritesEveryPiece)
     g.ZetP(c.p);
     G().TekstX = 7;
     G().TekstY = 9;
-    SchrijfFormule(G(), g, 40, 100, Qt::black, c.b, c.a, c.p);
+    SchrijfFormule(G(), G().Thema, g, 40, 100, Qt::black, c.b, c.a, c.p);
     EXPECT_EQ(Driver::texts(G().TekstBord), c.stukken);
     EXPECT_EQ(G().TekstX, 7);
     EXPECT_EQ(G().TekstY, 9);
@@ -229,7 +229,7 @@ TEST_F(Grafieken, FractionInTheFormulaIsStacked)
 {
     G().Thema = kRechteLijnUit;
     g.ZetP(1.5);
-    SchrijfFormule(G(), g, 40, 100, Qt::black, 1, 3, 1.5);
+    SchrijfFormule(G(), G().Thema, g, 40, 100, Qt::black, 1, 3, 1.5);
     const auto& t = G().TekstBord.texts();
     ASSERT_EQ(t.size(), 9u);
     // "1 1/2": whole part on the line, numerator above the denominator, in one column.

@@ -43,9 +43,11 @@ public:
     // Puts the values of the open item in place of the drawn ones.
     void zet(double p, int a, int b)
     {
-        scherm().Grafiek.GrafA = a;
-        scherm().Grafiek.GrafB = b;
-        scherm().Grafiek.ZetP(p);
+        TGrafiek g;
+        g.GrafA = a;
+        g.GrafB = b;
+        g.ZetP(p);
+        scherm().Opgave = MaakGrafOpgave(G().Thema, scherm().HuidigNiveau(), g);
     }
 
     QString prompt() { return scherm().InvoerLabel->text(); }
@@ -303,7 +305,7 @@ TEST_F(GrafOefen, HerstelInvoerStepsBackOneQuestion)
 TEST_F(GrafOefen, StartAfterAFinishedItemBooksItOnce)
 {
     start({ kParabool });
-    const TGrafiek g = scherm().Grafiek;
+    const TGrafiek g = scherm().Opgave.Grafiek;
     antwoord(QString::number(g.GrafA));
     antwoord(QString::number(g.GrafB));
     antwoord(QString::fromStdString(KortsteDecimaal(g.GrafP)));
@@ -368,7 +370,7 @@ TEST_F(GrafOefen, KiesParametersDistributions)
         double vorige = scherm().VorigeP;
         for (int i = 0; i < n; ++i) {
             scherm().KiesParameters();
-            const TGrafiek& g = scherm().Grafiek;
+            const TGrafiek& g = scherm().Opgave.Grafiek;
             EXPECT_NE(g.GrafP, vorige);
             EXPECT_NE(g.GrafP, 0);
             EXPECT_EQ(scherm().VorigeP, g.GrafP);
@@ -463,7 +465,7 @@ public:
         int punten = 0;
         for (int poging = 1; poging <= 2; ++poging) {
             const bool goed = toeval_.Random(3) > 0;
-            const auto w = waarden(t_->G().Thema, s.Grafiek, goed);
+            const auto w = waarden(t_->G().Thema, s.Opgave.Grafiek, goed);
             for (int vraag = 0; vraag < 3 && s.InvoerPanel->isVisible(); ++vraag)
                 t_->antwoord(tekst(w.at(s.InvoerLabel->text()), toeval_.Random(3)));
             EXPECT_TRUE(t_->d.messages().empty());
@@ -503,9 +505,9 @@ TEST_F(GrafOefen, ScriptedPupilInPracticeAndTestKeepsAConsistentScore)
                 EXPECT_NE(soort, vorigeSoort);
             else if (vorigeSoort)
                 EXPECT_EQ(soort, vorigeSoort % 8 + 1);
-            EXPECT_NE(scherm().Grafiek.GrafP, vorigeP);
+            EXPECT_NE(scherm().Opgave.Grafiek.GrafP, vorigeP);
             vorigeSoort = soort;
-            vorigeP = scherm().Grafiek.GrafP;
+            vorigeP = scherm().Opgave.Grafiek.GrafP;
             punten += leerling.item(niveau);
             ASSERT_EQ(G().Punten, punten) << "item " << i;
             ASSERT_EQ(G().AantalItems, i + 1);

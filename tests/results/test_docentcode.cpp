@@ -83,7 +83,7 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
         item.Geboekt = nu;
         ASSERT_TRUE(opslag.BewaarItem(0, s, item));
     }
-    // The file as the previous version left it: sessions, no settings.
+    // The file as the first version left it: sessions, no settings, no item texts.
     Sql(pad(),
         { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
             QStringLiteral("DROP TRIGGER sessie_naam_gewijzigd"), QStringLiteral("DROP INDEX sessie_uid"),
@@ -93,6 +93,8 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
             QStringLiteral("ALTER TABLE sessie DROP COLUMN eerste"),
             QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
             QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
+            QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
+            QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"),
             QStringLiteral("PRAGMA user_version = 1") });
     {
         TUitslagOpslag opslag(pad());

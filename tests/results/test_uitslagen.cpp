@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -795,6 +797,113 @@ TEST(UitslagCsv, Velden)
     EXPECT_EQ(CsvVeld(QStringLiteral("regel\nregel")), QStringLiteral("\"regel\nregel\""));
     EXPECT_EQ(CsvVeld(QStringLiteral(" spatie")), QStringLiteral("\" spatie\""));
     EXPECT_EQ(CsvVeld(QStringLiteral("+31")), QStringLiteral("'+31"));
+}
+
+} // namespace
+} // namespace tessar::test
+
+namespace tessar::test {
+namespace {
+
+// The sheet tells a graphs item from the item itself: the question's formula with its
+// structure, and the right answer below the item.
+TEST_F(Uitslagen, HetBladSchrijftDeFormuleVanHetItemEnHetJuisteAntwoord)
+{
+    Driver d(pad());
+    d.click("GrafTestButton");
+    // The test checks every kind: all but the hyperbola and the absolute value off.
+    for (int soort : { 1, 2, 3, 4, 5, 8 })
+        d.click(d.find<QCheckBox>(QStringLiteral("CheckBox%1").arg(soort)));
+    d.click("StartButton");
+    std::set<int> soorten;
+    for (int item = 0; item < 12 && soorten.size() < 2; ++item) {
+        soorten.insert(d.G().Thema);
+        // Wrong twice: the item is finished and its right answer is what the sheet must give.
+        for (int poging = 0; poging < 2; ++poging) {
+            for (int k = 0; k < 3 && VeldZichtbaar(d); ++k)
+                d.typeEnter(QStringLiteral("InvoerVeld"), QStringLiteral("99"));
+            d.click("ContinueButton");
+        }
+    }
+    ASSERT_EQ(soorten, (std::set<int> { 6, 7 }));
+    d.click("Eind");
+    TUitslagBlad* blad = d.uitslagen()->Blad();
+    ASSERT_NE(blad, nullptr);
+    const TSessieUitslag& u = blad->Uitslag();
+    const QString tekst = blad->Tekst->toPlainText();
+    for (const TItemVerslag& item : u.Items) {
+        ASSERT_FALSE(item.Antwoord.isEmpty());
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Het juiste antwoord: ") + item.Antwoord))
+            << tekst.toStdString();
+        EXPECT_TRUE(item.Antwoord.startsWith(QStringLiteral("a = "))) << item.Antwoord.toStdString();
+    }
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Hyperbool:\ny = p/(x - a) + b"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("y = p · |x - a| + b"))) << tekst.toStdString();
+    EXPECT_FALSE(tekst.contains(QStringLiteral("y = p/x - a + b")));
+}
+
+// A results file of the first version keeps its items readable: their question comes from the
+// board's texts, and new items are kept beside them with their question and answer.
+TEST_F(Uitslagen, EenOudBestandBlijftLeesbaar)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("oud"));
+        db.setDatabaseName(pad());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql :
+            { "CREATE TABLE sessie (id INTEGER PRIMARY KEY, naam TEXT NOT NULL DEFAULT '', klas TEXT NOT NULL"
+              " DEFAULT '', onderwerp TEXT NOT NULL, modus TEXT NOT NULL CHECK (modus IN ('oefenen', "
+              "'test')),"
+              " niveau INTEGER NOT NULL, niveau_naam TEXT NOT NULL DEFAULT '', begin TEXT NOT NULL, einde "
+              "TEXT,"
+              " items INTEGER NOT NULL DEFAULT 0, goed INTEGER NOT NULL DEFAULT 0, punten INTEGER NOT NULL"
+              " DEFAULT 0)",
+                "CREATE INDEX sessie_begin ON sessie (begin)",
+                "CREATE TABLE item (id INTEGER PRIMARY KEY, sessie_id INTEGER NOT NULL REFERENCES sessie (id)"
+                " ON DELETE CASCADE, volgnummer INTEGER NOT NULL, thema INTEGER NOT NULL, thema_naam TEXT NOT"
+                " NULL DEFAULT '', opgave TEXT NOT NULL, figuur BLOB, goed INTEGER NOT NULL, punten INTEGER "
+                "NOT"
+                " NULL, duur_ms INTEGER NOT NULL, geboekt TEXT NOT NULL)",
+                "CREATE INDEX item_sessie ON item (sessie_id, volgnummer)",
+                "CREATE TABLE poging (item_id INTEGER NOT NULL REFERENCES item (id) ON DELETE CASCADE, nummer"
+                " INTEGER NOT NULL, invoer TEXT NOT NULL, goed INTEGER NOT NULL, duur_ms INTEGER NOT NULL,"
+                " PRIMARY KEY (item_id, nummer))",
+                "INSERT INTO sessie VALUES (1, 'Piet', '3a', 'Verwante Grafieken', 'test', 1, 'Starter',"
+                " '2025-03-01T09:00:00.000Z', '2025-03-01T09:10:00.000Z', 1, 0, 0)",
+                "INSERT INTO item VALUES (1, 1, 1, 6, 'Hyperbool', '[{\"t\":\"Hyperbool:\",\"x\":10,\"y\":8,"
+                "\"w\":80,\"h\":18,\"c\":\"#0000ff\",\"b\":false}]', NULL, 0, 0, 5000,"
+                " '2025-03-01T09:05:00.000Z')",
+                "PRAGMA user_version = 1" })
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << q.lastError().text().toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("oud"));
+
+    TUitslagOpslag opslag(pad());
+    ASSERT_TRUE(opslag.Open()) << opslag.Fout().toStdString();
+    EXPECT_TRUE(opslag.OpzijGezet().isEmpty());
+    const std::optional<TSessieUitslag> oud = opslag.Uitslag(1);
+    ASSERT_TRUE(oud.has_value());
+    ASSERT_EQ(oud->Items.size(), 1u);
+    EXPECT_TRUE(oud->Items[0].Vraag.isEmpty());
+    EXPECT_TRUE(oud->Items[0].Antwoord.isEmpty());
+    EXPECT_EQ(OpgaveRegels(oud->Items[0].Opgave), QStringList { QStringLiteral("Hyperbool:") });
+
+    TSessieRij s = oud->Sessie;
+    TItemVerslag item;
+    item.Volgnummer = 2;
+    item.Thema = 6;
+    item.Opgave = oud->Items[0].Opgave;
+    item.Vraag = { QStringLiteral("Hyperbool:"), QStringLiteral("y = p/(x - a) + b") };
+    item.Antwoord = QStringLiteral("a = 1, b = 2, p = 3");
+    item.Geboekt = s.Begin;
+    ASSERT_TRUE(opslag.BewaarItem(1, s, item).has_value()) << opslag.Fout().toStdString();
+    const std::optional<TSessieUitslag> nieuw = opslag.Uitslag(1);
+    ASSERT_TRUE(nieuw.has_value());
+    ASSERT_EQ(nieuw->Items.size(), 2u);
+    EXPECT_EQ(nieuw->Items[1].Vraag, item.Vraag);
+    EXPECT_EQ(nieuw->Items[1].Antwoord, item.Antwoord);
 }
 
 } // namespace

@@ -38,6 +38,12 @@ void NoteerFiguur(Bitmap& bord, const QString& woorden, const QRect& rect)
     bord.addNote({ woorden, rect, Note::Kind::Figure, rect.top(), 0 });
 }
 
+QString PuntNaam(Vlak::PuntWoorden zeg)
+{
+    return zeg == Vlak::PuntWoorden::Snijpunt ? QStringLiteral("het snijpunt")
+                                              : QStringLiteral("het gevraagde punt");
+}
+
 } // namespace
 
 QColor KleurVan(int32_t nr)
@@ -367,7 +373,7 @@ void Vlak::TekenHellingDriehoek(
     KleurNr = bewaard;
 }
 
-void Vlak::TekenPunt(const QString& naam, Bitmap& bord, long double x, long double y)
+void Vlak::TekenPunt(const QString& naam, Bitmap& bord, long double x, long double y, PuntWoorden zeg)
 {
     const Brush bewaard = bord.brush;
     bord.brush.style = BrushStyle::Solid;
@@ -384,14 +390,25 @@ void Vlak::TekenPunt(const QString& naam, Bitmap& bord, long double x, long doub
     SchrijfTekst(links, boven, naam, kZwart, bord);
     const QRect stip(QPoint(PixelX(bord, x - 0.2L), PixelY(bord, y + 0.2L)),
         QPoint(PixelX(bord, x + 0.2L), PixelY(bord, y - 0.2L)));
-    const QString woorden = QStringLiteral("punt ")
-        + (naam.trimmed().isEmpty() ? QString() : naam.trimmed() + QLatin1Char(' ')) + QLatin1Char('(')
-        + GetalWoorden(x) + QStringLiteral(", ") + GetalWoorden(y) + QStringLiteral("), ")
-        + KleurNaam(Kleur());
+    const QString woorden = zeg != PuntWoorden::Coordinaten
+        ? PuntNaam(zeg) + QStringLiteral(", ") + KleurNaam(Kleur())
+        : QStringLiteral("punt ") + (naam.trimmed().isEmpty() ? QString() : naam.trimmed() + QLatin1Char(' '))
+            + QLatin1Char('(') + GetalWoorden(x) + QStringLiteral(", ") + GetalWoorden(y)
+            + QStringLiteral("), ") + KleurNaam(Kleur());
     NoteerFiguur(bord, woorden,
         stip.united(QRect(naamLinks, boven, std::max(1, links - naamLinks), bord.textHeight(naam))));
     bord.brush.style = bewaard.style;
     KleurNr -= 1;
+}
+
+void Vlak::NoemPunt(Bitmap& bord, long double x, long double y, PuntWoorden zeg)
+{
+    const QRect stip(QPoint(PixelX(bord, x - 0.2L), PixelY(bord, y + 0.2L)),
+        QPoint(PixelX(bord, x + 0.2L), PixelY(bord, y - 0.2L)));
+    NoteerFiguur(bord,
+        PuntNaam(zeg) + QStringLiteral(" is (") + GetalWoorden(x) + QStringLiteral(", ") + GetalWoorden(y)
+            + QLatin1Char(')'),
+        stip);
 }
 
 void Vlak::TekenStip(Bitmap& bord, const QColor& kleur, long double x, long double y, long double r)

@@ -37,7 +37,14 @@ public:
         Bitmap& bord, const QColor& kleur, long double x1, long double y1, long double x2, long double y2);
     void TekenHellingDriehoek(
         Bitmap& bord, int32_t k, long double x1, long double y1, long double x2, long double y2);
-    void TekenPunt(const QString& naam, Bitmap& bord, long double x, long double y);
+    // How readers hear a point: with its coordinates, or as the point an item asks for or the
+    // intersection its angle is measured at (their coordinates are the answer or lead to it, so
+    // they are told only once the item is done, by NoemPunt).
+    enum class PuntWoorden { Coordinaten, Gevraagd, Snijpunt };
+    void TekenPunt(const QString& naam, Bitmap& bord, long double x, long double y,
+        PuntWoorden woorden = PuntWoorden::Coordinaten);
+    // Tells readers the coordinates of the asked point (or intersection) at (x, y), drawn before.
+    void NoemPunt(Bitmap& bord, long double x, long double y, PuntWoorden woorden);
     void TekenStip(Bitmap& bord, const QColor& kleur, long double x, long double y, long double r);
     void TekenKader(Bitmap& bord, const QColor& kleur);
 
