@@ -10,6 +10,7 @@
 #include "lines/Lyndemo4.h"
 #include "lines/Lyndemo5.h"
 #include "platform/Access.h"
+#include "platform/Messages.h"
 #include "platform/Style.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
@@ -34,7 +35,9 @@ void zetKnopKleur()
     pal.setColor(QPalette::Button, KnopKleur);
     pal.setColor(QPalette::Window, KnopKleur);
     QApplication::setPalette(pal);
-    QApplication::setApplicationDisplayName(TProgramma::Titel);
+    // The program's title heads its message boxes. It is not the application's display name,
+    // which the desktop would add to every window's caption.
+    setMessageTitle(TProgramma::Titel);
 }
 } // namespace
 

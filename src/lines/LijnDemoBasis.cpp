@@ -4,6 +4,8 @@
 #include "platform/Messages.h"
 #include "screens/Gedeeld.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace tessar {
@@ -59,6 +61,11 @@ void TLijnDemoBasis::DrukToetsClick()
         if (!VoerStapUit(DrukToets->Tag))
             GeenStap();
     } while (meteenVerder_ && --rest > 0);
+    // A field's hint holds while the pupil fills that field in: once a step has left no field
+    // with the focus, the status bar says again how to go on.
+    auto* veld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!veld || !isAncestorOf(veld))
+        setFormHint(QStringLiteral("Druk een ENTER voor vervolg|Druk ENTER voor vervolg"));
     TekstBox->refresh();
     GrafiekBox->refresh();
     ZegStap(DrukToets, G, tekstVanaf, figuurVanaf);

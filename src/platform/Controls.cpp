@@ -156,6 +156,10 @@ void Edit::focusInEvent(QFocusEvent* event)
 
 void Edit::mousePressEvent(QMouseEvent* event)
 {
+    // A click into text the program put there and the pupil has not changed selects all of it
+    // too (a "0" left in the field would otherwise take the typed "-1" after it).
+    if (hasFocus() && !isModified() && event->button() == Qt::LeftButton)
+        selectOnClick_ = true;
     QLineEdit::mousePressEvent(event);
     pressedAt_ = event->position().toPoint();
     if (selectOnClick_)

@@ -70,7 +70,8 @@ private:
 // A one-line edit whose key presses can be filtered: the hook gets each typed character
 // (Enter as '\r') and returns it, a replacement, or a null character to swallow it.
 // Whenever the field receives the focus (from the program, Tab or a click) its whole text is
-// selected, so what the pupil types replaces it.
+// selected, so what the pupil types replaces it; so does a click into text that the program set
+// and the pupil has not changed.
 class Edit : public QLineEdit {
     Q_OBJECT
 
@@ -86,7 +87,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Set by a focus that came with a mouse press: that press must not undo the selection.
+    // Set by a focus that came with a mouse press, or a press into the program's text: that
+    // press must not undo the selection.
     bool selectOnClick_ = false;
     QPoint pressedAt_;
 };

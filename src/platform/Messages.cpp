@@ -13,7 +13,15 @@ MessageHandler& currentHandler()
     static MessageHandler handler;
     return handler;
 }
+
+QString& title()
+{
+    static QString t;
+    return t;
+}
 } // namespace
+
+void setMessageTitle(const QString& t) { title() = t; }
 
 void showMessage(QWidget* parent, MessageKind kind, const QString& text, const QString& informative)
 {
@@ -22,7 +30,7 @@ void showMessage(QWidget* parent, MessageKind kind, const QString& text, const Q
         return;
     }
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
-        QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+        title().isEmpty() ? QApplication::applicationDisplayName() : title(), text, QMessageBox::Ok, parent);
     box.setInformativeText(informative);
     if (parent) {
         // The screen's own font, scaled with it, and an icon of a matching size.

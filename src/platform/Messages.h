@@ -23,6 +23,9 @@ struct Message {
 // goes through here, so tests can capture and answer them.
 void showMessage(QWidget* parent, MessageKind kind, const QString& text, const QString& informative = {});
 
+// The title of every message box (the program's title).
+void setMessageTitle(const QString& title);
+
 using MessageHandler = std::function<void(const Message&)>;
 
 // Replaces the message box while the returned guard lives (tests record instead of blocking).

@@ -37,6 +37,17 @@ TInvoerVraag OpgaveOntbinden(TGedeeld& G, TProdVragen& v, bool nieuw);
 TInvoerVraag OpgaveRechthoek(TGedeeld& G, TProdVragen& v, bool nieuw, int32_t niveau);
 TInvoerVraag OpgaveSnijpunten(TGedeeld& G, TProdVragen& v, bool nieuw, int32_t thema, int32_t niveau);
 
+// The world window of a parabola, circle or hyperbola item (themes 4 to 6): the theme's own
+// window, widened where the curve or an intersection point would reach its frame.
+struct Venster {
+    int32_t XMin, XMax, YMin, YMax;
+};
+Venster VensterSnijpunten(int32_t thema, const TProdVragen& v);
+// Sets that window and draws the item's plane on GrafiekBord: axes, frame and curve.
+void TekenKromme(TGedeeld& G, const TProdVragen& v, int32_t thema);
+// The item's whole figure: the plane with its curve, and the line over it.
+void TekenSnijpunten(TGedeeld& G, const TProdVragen& v, int32_t thema);
+
 // Writes a text on TekstBord at (x pixels, line regel) in a colour and style; the writing
 // position ends just after it.
 void SchrijfOp(TGedeeld& G, double x, double regel, const QString& tekst, const QColor& kleur);

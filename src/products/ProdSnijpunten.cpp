@@ -4,6 +4,7 @@
 #include "products/ProdVragen.h"
 #include "screens/Gedeeld.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessar {
@@ -20,9 +21,12 @@ QString n(int32_t getal) { return QString::number(getal); }
 void tekenParabool(TGedeeld& G, const TProdVragen& v)
 {
     const long double h = v.VerschuivingH;
+    // Around the top, and on to both intersection points where they lie further out.
+    const long double van = std::min({ h - 4.3L, v.GetalP - 0.5L, v.GetalQ - 0.5L });
+    const long double tot = std::max({ h + 4.4L, v.GetalP + 0.5L, v.GetalQ + 0.5L });
     // The running x is held as a 6-byte real, so the step accumulates as it did there.
-    long double x = h - 4.3L;
-    while (x <= h + 4.4L) {
+    long double x = van;
+    while (x <= tot) {
         G.vlak.TekenLijnStuk(
             G.GrafiekBord, Blauw, x - kStap, (x - h - kStap) * (x - h - kStap), x, (x - h) * (x - h));
         x = AlsReeel6(x + kStap);
@@ -107,25 +111,69 @@ QString lijnRij(int32_t m, int32_t c)
 
 } // namespace
 
+Venster VensterSnijpunten(int32_t thema, const TProdVragen& v)
+{
+    // What must show: the parabola's top and both intersection points, the whole circle, or
+    // both intersection points on the hyperbola.
+    const long double p = v.GetalP;
+    const long double q = v.GetalQ;
+    long double x0 = std::min(p, q);
+    long double x1 = std::max(p, q);
+    long double y0 = std::min(v.LijnHelling * p, v.LijnHelling * q) + v.LijnConstante;
+    long double y1 = std::max(v.LijnHelling * p, v.LijnHelling * q) + v.LijnConstante;
+    if (thema == 4) {
+        const long double h = v.VerschuivingH;
+        x0 = std::min(x0, h);
+        x1 = std::max(x1, h);
+        y0 = 0;
+    } else if (thema == 5) {
+        const long double straal = std::sqrt((long double)v.StraalKwadraat);
+        x0 = v.MiddenA - straal;
+        x1 = v.MiddenA + straal;
+        y0 = v.MiddenB - straal;
+        y1 = v.MiddenB + straal;
+    }
+    // The theme's window, widened where that would reach the frame: a margin of a seventeenth
+    // of the window (at least half a unit) stays free around it.
+    Venster w = thema == 6 ? Venster { -16, 16, -16, 16 } : Venster { -8, 8, -1, 16 };
+    const auto marge = [](long double van, long double tot) { return std::max(0.5L, (tot - van) / 17); };
+    const long double mx = marge(std::min<long double>(w.XMin, x0), std::max<long double>(w.XMax, x1));
+    const long double my = marge(std::min<long double>(w.YMin, y0), std::max<long double>(w.YMax, y1));
+    w.XMin = std::min(w.XMin, int32_t(std::floor(x0 - mx)));
+    w.XMax = std::max(w.XMax, int32_t(std::ceil(x1 + mx)));
+    w.YMin = std::min(w.YMin, int32_t(std::floor(y0 - my)));
+    w.YMax = std::max(w.YMax, int32_t(std::ceil(y1 + my)));
+    return w;
+}
+
+void TekenKromme(TGedeeld& G, const TProdVragen& v, int32_t thema)
+{
+    Bitmap& bord = G.GrafiekBord;
+    const Venster w = VensterSnijpunten(thema, v);
+    G.vlak.ZetVenster(w.XMin, w.XMax, w.YMin, w.YMax);
+    G.vlak.TekenAssenSober(bord);
+    G.vlak.TekenKader(bord, Zwart);
+    bord.pen.width = int(Round(G.Schaal));
+    if (thema == 4)
+        tekenParabool(G, v);
+    else if (thema == 5)
+        tekenCirkel(G, v);
+    else
+        tekenHyperbool(G, v);
+}
+
+void TekenSnijpunten(TGedeeld& G, const TProdVragen& v, int32_t thema)
+{
+    TekenKromme(G, v, thema);
+    G.vlak.TekenLijn(G.GrafiekBord, kLijnKleurNr, v.LijnHelling, v.LijnConstante);
+}
+
 TInvoerVraag OpgaveSnijpunten(TGedeeld& G, TProdVragen& v, bool nieuw, int32_t thema, int32_t niveau)
 {
     Bitmap& bord = G.GrafiekBord;
     if (nieuw) {
-        if (thema == 6)
-            G.vlak.ZetVenster(-16, 16, -16, 16);
-        else
-            G.vlak.ZetVenster(-8, 8, -1, 16);
-        G.vlak.TekenAssenSober(bord);
-        G.vlak.TekenKader(bord, Zwart);
-        bord.pen.width = int(Round(G.Schaal));
         v.Trek(thema, niveau, G.toeval);
-        if (thema == 4)
-            tekenParabool(G, v);
-        else if (thema == 5)
-            tekenCirkel(G, v);
-        else
-            tekenHyperbool(G, v);
-        G.vlak.TekenLijn(bord, kLijnKleurNr, v.LijnHelling, v.LijnConstante);
+        TekenSnijpunten(G, v, thema);
     }
     bord.pen.width = int(Round(G.Schaal));
     SchrijfVet(G, 10, 0.25, QStringLiteral("Gegeven:"), Blauw);

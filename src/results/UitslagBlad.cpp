@@ -298,7 +298,7 @@ TUitslagBlad::TUitslagBlad(TUitslagen& uitslagen, TSessieUitslag uitslag, double
     , schaal_(schaal)
 {
     setObjectName(QStringLiteral("UitslagBlad"));
-    setWindowTitle(QStringLiteral("Uitslag"));
+    setWindowTitle(QStringLiteral("Uitslag — Tessar Algebra"));
     setFont(Letter(15, schaal));
     auto* lay = new QVBoxLayout(this);
     Tekst = new QTextBrowser(this);

@@ -274,6 +274,12 @@ void TSessieScherm::TelThemas()
     else
         aan = G.AantalThemas >= S.MinimumTest;
     StartButton->setEnabled(aan);
+    // The choice box asks for more themes only while too few are ticked; then it shows the
+    // screen's own hint.
+    if (!G.DemoModus) {
+        setHint(KeuzeBox, aan ? QString() : G.OefenModus ? S.OefenKeuzeHint : S.TestKeuzeHint);
+        hints().refresh();
+    }
 }
 
 void TSessieScherm::CheckBox1Click(QCheckBox* box)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include <random>
 
@@ -414,5 +415,32 @@ TEST(LijnDemo2, ScriptedRunsWithRandomInput)
             EXPECT_TRUE((stap >= 0 && stap <= 77)) << stap;
         }
         EXPECT_GT(formules, 3) << "button " << knop;
+    }
+}
+
+// A field's hint holds while that field is filled in: after the last field (Enter) and in the
+// steps after it the status bar says how to go on.
+TEST(LijnDemo2, FieldHintsGoWhenTheDemonstrationGoesOn)
+{
+    for (int knop : { 2, 5 }) {
+        Driver d;
+        TLijnDemo2& s = Open(d, knop);
+        NaarEigenGegevens(d, s);
+        EXPECT_EQ(d.status(), QStringLiteral("Vul gehele waarde van -10 t/m 10 in.")) << knop;
+        d.typeEnter(QStringLiteral("AxEdit"), QStringLiteral("1"));
+        d.typeEnter(QStringLiteral("AyEdit"), QStringLiteral("2"));
+        if (knop == 5) {
+            d.typeEnter(QStringLiteral("BxEdit"), QStringLiteral("3"));
+            d.typeEnter(QStringLiteral("ByEdit"), QStringLiteral("6"));
+        } else {
+            EXPECT_EQ(d.status(), QStringLiteral("Voor de RC zijn breuken toegestaan!"));
+            d.typeEnter(QStringLiteral("RcEdit"), QStringLiteral("2"));
+        }
+        for (int stap = 0; stap < 4; ++stap) {
+            if (qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+                break;
+            EXPECT_EQ(d.status(), QStringLiteral("Druk ENTER voor vervolg")) << knop << " step " << stap;
+            Doorgaan(d);
+        }
     }
 }

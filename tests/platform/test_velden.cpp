@@ -65,14 +65,41 @@ TEST(EditFocus, EveryWayIntoTheFieldSelectsItsTextAndTypingReplacesIt)
     }
 }
 
-TEST(EditFocus, AClickInTheFocusedFieldPlacesTheCursorAndADragSelectsPart)
+TEST(EditFocus, AClickInTheFocusedFieldPlacesTheCursorOnceThePupilHasTyped)
 {
     Velden v;
-    v.a->setText(QStringLiteral("1234"));
+    Driver::typeKeys(v.a, QStringLiteral("1234"));
     QTest::mouseClick(v.a, Qt::LeftButton, {}, QPoint(v.a->width() - 4, 12));
     EXPECT_TRUE(v.a->selectedText().isEmpty());
     Driver::typeKeys(v.a, QStringLiteral("5"));
     EXPECT_EQ(v.a->text(), QStringLiteral("12345"));
+}
+
+// The program left its "0" in the focused answer field; the pupil clicks at the field's right
+// edge, behind the "0", and types the answer.
+TEST(EditFocus, AClickIntoTheProgramsTextSelectsItWhereverItLands)
+{
+    struct Geval {
+        const char* knop;
+        int thema;
+    };
+    for (const Geval g :
+        { Geval { "LijnOefenButton", 1 }, Geval { "KwadOefenButton", 1 }, Geval { "GrafOefButton", 1 } }) {
+        Driver d;
+        d.click(g.knop);
+        if (auto* box = d.find<QCheckBox>(QStringLiteral("CheckBox%1").arg(g.thema));
+            box && !box->isChecked())
+            d.click(box);
+        d.click("StartButton");
+        auto* veld = d.find<QLineEdit>(QStringLiteral("InvoerVeld"));
+        ASSERT_EQ(QApplication::focusWidget(), veld) << g.knop;
+        QTest::mouseClick(veld, Qt::LeftButton, {}, QPoint(veld->width() - 3, veld->height() / 2));
+        EXPECT_EQ(veld->selectedText(), veld->text()) << g.knop;
+        d.typeFocused(QStringLiteral("-1"));
+        EXPECT_EQ(veld->text(), QStringLiteral("-1")) << g.knop;
+        d.key(Qt::Key_Return);
+        EXPECT_TRUE(d.takeMessages().empty()) << g.knop;
+    }
 }
 
 TEST(EditFocus, PracticeAnswersTypedStraightInAreJudged)

@@ -377,3 +377,25 @@ TEST(Sessie, ResumingWithNoItemOpenDrawsOnAFreshPlane)
             }
     EXPECT_GT(rood, 0);
 }
+
+// With the mouse over the theme choice, its hint asks for themes only while too few are ticked.
+TEST(Sessie, TheThemeHintGoesOnceEnoughThemesAreTicked)
+{
+    Driver d;
+    d.click("LijnOefenButton");
+    QEvent binnen(QEvent::Enter);
+    QCoreApplication::sendEvent(d.get("KeuzeBox"), &binnen);
+    EXPECT_EQ(d.status(), QStringLiteral("Kies minstens één thema om te oefenen"));
+    d.click(Box(d, 3));
+    EXPECT_EQ(d.status(), QStringLiteral("Kies het niveau, de thema's en druk op START"));
+    d.click(Box(d, 3));
+    EXPECT_EQ(d.status(), QStringLiteral("Kies minstens één thema om te oefenen"));
+    d.click("Eind");
+
+    d.click("LijnTestButton");
+    QCoreApplication::sendEvent(d.get("KeuzeBox"), &binnen);
+    EXPECT_EQ(d.status(), QStringLiteral("Kies het niveau, de thema's en druk op START"));
+    for (int t = 1; d.get("StartButton")->isEnabled(); ++t)
+        d.click(Box(d, t));
+    EXPECT_EQ(d.status(), QStringLiteral("Kies minstens vier thema's voor de Test"));
+}

@@ -297,14 +297,20 @@ void Vlak::TekenAssenSober(Bitmap& bord)
     const int32_t half = bord.textHeight(QStringLiteral("0")) / 2;
     const int32_t rij = getalRij(bord);
     const int32_t kolom = getalKolom(bord);
-    StilTekst(bord, PixelX(bord, 0.1L), rij, QStringLiteral("0"));
+    // The numbers sit one unit in from the ends; in a tall or wide window that is a few pixels
+    // only, so a number never runs over the board's edge.
+    const auto getal = [&bord](int32_t x, int32_t y, const QString& t) {
+        StilTekst(bord, std::clamp(x, 0, std::max(0, bord.width() - bord.textWidth(t))),
+            std::clamp(y, 0, std::max(0, bord.height() - bord.textHeight(t))), t);
+    };
+    getal(PixelX(bord, 0.1L), rij, QStringLiteral("0"));
     auto xGetal = [&](int32_t n) {
         const QString t = QString::number(n);
-        StilTekst(bord, PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
+        getal(PixelX(bord, n) - bord.textWidth(t) / 2, rij, t);
     };
     auto yGetal = [&](int32_t m) {
         const QString t = QString::number(m);
-        StilTekst(bord, kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
+        getal(kolom - bord.textWidth(t), PixelY(bord, m) - half, t);
     };
     if (XMin + 1 != 0)
         xGetal(XMin + 1);
@@ -312,12 +318,12 @@ void Vlak::TekenAssenSober(Bitmap& bord)
     // numbers at those ends go on the other side of their axis.
     if (XMax - 1 != 0) {
         const QString t = QString::number(XMax - 1);
-        StilTekst(bord, PixelX(bord, XMax - 1) - bord.textWidth(t) / 2,
+        getal(PixelX(bord, XMax - 1) - bord.textWidth(t) / 2,
             PixelY(bord, kTickBoven) - bord.textHeight(t) - 2, t);
     }
     if (YMax - 1 != 0)
-        StilTekst(bord, PixelX(bord, kTickBoven) + bord.textWidth(QStringLiteral(" ")),
-            PixelY(bord, YMax - 1) - half, QString::number(YMax - 1));
+        getal(PixelX(bord, kTickBoven) + bord.textWidth(QStringLiteral(" ")), PixelY(bord, YMax - 1) - half,
+            QString::number(YMax - 1));
     if (YMin + 1 != 0)
         yGetal(YMin + 1);
     tekenLetters(bord);
