@@ -10,7 +10,9 @@ packages=(cmake ninja-build g++ clang libclang-rt-14-dev qt6-base-dev qt6-qpa-pl
           # accessibility bus, and an AT-SPI client
           xvfb xauth x11-utils dbus at-spi2-core python3-pyatspi
           # the Wayland test: a headless compositor and Qt's Wayland plugin
-          weston qt6-wayland)
+          weston qt6-wayland
+          # Qt's own Dutch texts for the standard file, print and message dialogs
+          qt6-translations-l10n)
 if [[ "${TESSAR_NEEDS_SCREENSHOTS:-0}" == 1 ]]; then
   packages+=(xvfb xauth imagemagick)
 fi

@@ -5,10 +5,14 @@
 #include "app/Tessarmain.h"
 #include "graphs/Grafiek1.h"
 #include "help/Tessarhelp.h"
+#include "lines/LijnHulp.h"
 #include "math/kernel/Getallen.h"
 #include "products/Merkwa1.h"
 #include "results/DocentcodeDialoog.h"
 #include "results/Geschiedenis.h"
+#include "results/NaamDialoog.h"
+#include "results/UitslagBlad.h"
+#include "results/Uitslagen.h"
 #include "support/Demonstratie.h"
 #include "support/Driver.h"
 
@@ -146,6 +150,39 @@ int main(int argc, char** argv)
             code.Probeer(QStringLiteral("geraden"));
         dialoog(TCodeVraag::Vragen, QStringLiteral("docentcode_wacht.png"), QStringLiteral("abc"));
         dialoog(TCodeVraag::Wijzigen, QStringLiteral("docentcode_wijzigen.png"), QString());
+    }
+    {
+        // A test's sheet as it opens at Einde, the name dialog, and the menu with the pupil.
+        QTemporaryDir tijdelijk;
+        Driver d(tijdelijk.filePath(QStringLiteral("u.sqlite")));
+        auto scherm = [&](const QString& naam) {
+            Driver::processEvents();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(map + QLatin1Char('/') + naam);
+            std::printf("%s/%s\n", qPrintable(map), qPrintable(naam));
+        };
+        d.uitslagen()->Vragen.VraagNaam = [](QWidget*, const TLeerling&, double) {
+            return std::optional(TLeerling { QStringLiteral("Zoë Ünal-de Wit"), QStringLiteral("2b") });
+        };
+        Begin(d, "LijnTestButton", { 15 });
+        for (int i = 0; i < 5; ++i) {
+            BeantwoordItem(d, i % 2 == 0);
+            d.click(QStringLiteral("ContinueButton"));
+            if (d.G().Poging == 2) {
+                BeantwoordItem(d, i == 1);
+                d.click(QStringLiteral("ContinueButton"));
+            }
+        }
+        d.click(QStringLiteral("Eind"));
+        scherm(QStringLiteral("uitslag_blad.png"));
+        d.uitslagen()->Blad()->close();
+        d.click(QStringLiteral("Eind"));
+        TNaamDialoog naam(QStringLiteral("Wie maakt de test?"), d.uitslagen()->Leerling().Naam,
+            d.uitslagen()->Leerling().Klas, d.uitslagen()->Schaal, &d.prog().TessarMain());
+        naam.show();
+        naam.activateWindow();
+        scherm(QStringLiteral("naam_dialoog.png"));
+        naam.close();
+        bewaar(d, "menu_leerling.png");
     }
     {
         Driver d;

@@ -10,8 +10,11 @@
 #include "platform/Pictures.h"
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
+#include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
 #include "screens/Modi.h"
+
+#include <QPointer>
 
 namespace tessar {
 
@@ -62,6 +65,12 @@ TTessarMain::TTessarMain(TProgramma& p)
     // 12: layout.
     schikGroepen();
     setFormHint(QStringLiteral("|Druk op één van de knoppen !"));
+    if (TUitslagen* uitslagen = prog.Uitslagen())
+        uitslagen->LeerlingGewijzigd = [menu = QPointer<TTessarMain>(this)] {
+            if (menu)
+                menu->toonLeerling();
+        };
+    toonLeerling();
 }
 
 void TTessarMain::bouw()
@@ -106,6 +115,16 @@ void TTessarMain::bouw()
     VersieLabel = label(QStringLiteral("VersieLabel"), QString(), 116, 30,
         Font { .pixelSize = 17, .bold = true, .colour = kRood });
     DatumLabel = label(QStringLiteral("DatumLabel"), QString(), 152, 30, Font { .pixelSize = 17 });
+    LeerlingLabel = new QLabel(ProgInfoPanel);
+    LeerlingLabel->setObjectName(QStringLiteral("LeerlingLabel"));
+    place(LeerlingLabel, 10, 183, 231, 22);
+    setDesignFont(LeerlingLabel, Font { .pixelSize = 15, .colour = kMarine });
+    LeerlingButton = new QPushButton(QStringLiteral("Andere &leerling"), ProgInfoPanel);
+    LeerlingButton->setObjectName(QStringLiteral("LeerlingButton"));
+    place(LeerlingButton, 381 - 10 - 126, 181, 126, 24);
+    setDesignFont(LeerlingButton, Font { .pixelSize = 15, .bold = true });
+    setHint(LeerlingButton, QStringLiteral("|Een andere leerling gaat verder met het programma"));
+    connect(LeerlingButton, &QPushButton::clicked, this, [this] { LeerlingButtonClick(); });
 
     auto groep = [this](const QString& name, const QString& titel, const QColor& kleur, int x) {
         auto* g = new QGroupBox(titel, this);
@@ -192,13 +211,37 @@ void TTessarMain::toonTopic(Screen& doel, int xmin, int xmax, int ymin, int ymax
 void TTessarMain::toonTest(Screen& doel, int xmin, int xmax, int ymin, int ymax)
 {
     TUitslagen* uitslagen = prog.Uitslagen();
-    if (uitslagen)
-        uitslagen->VoorTest(this);
+    if (uitslagen && !uitslagen->VoorTest(this))
+        return;
     G.vlak.ZetVenster(xmin, xmax, ymin, ymax);
     ToonScherm(doel, [this, uitslagen](int) {
         if (uitslagen)
             uitslagen->NaTest(this);
     });
+}
+
+void TTessarMain::LeerlingButtonClick()
+{
+    if (TUitslagen* uitslagen = prog.Uitslagen())
+        uitslagen->AndereLeerling(this);
+}
+
+void TTessarMain::toonLeerling()
+{
+    TUitslagen* uitslagen = prog.Uitslagen();
+    LeerlingLabel->setVisible(uitslagen != nullptr);
+    LeerlingButton->setVisible(uitslagen != nullptr);
+    if (!uitslagen)
+        return;
+    // A long name is cut short with an ellipsis; the tooltip holds the whole of it.
+    const QString naam = NaamOfGeen(uitslagen->Leerling().Naam);
+    const QString klas = uitslagen->Leerling().Klas;
+    const QString heel = QStringLiteral("Leerling: ") + naam
+        + (klas.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(klas));
+    LeerlingLabel->setText(
+        LeerlingLabel->fontMetrics().elidedText(heel, Qt::ElideRight, LeerlingLabel->width()));
+    LeerlingLabel->setToolTip(heel);
+    LeerlingLabel->setAccessibleName(heel);
 }
 
 void TTessarMain::UitslagenButtonClick()

@@ -4,6 +4,7 @@
 #include "screens/TopicScherm.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -37,6 +38,10 @@ public:
     QPushButton* GrafOefButton = nullptr;
     QPushButton* GrafTestButton = nullptr;
     QPushButton* UitslagenButton = nullptr; // in the status bar, beside the help button
+    // Who works with the program (the results are kept in this name), and the button that asks
+    // for the next pupil; at the foot of the program information.
+    QLabel* LeerlingLabel = nullptr;
+    QPushButton* LeerlingButton = nullptr;
 
     // The logo picture as drawn at creation (with the maker's name); the help screen takes it.
     Bitmap LogoBitmap;
@@ -59,9 +64,12 @@ private:
     void bouw();
     QPushButton* topicKnop(QGroupBox* groep, int rij, const QString& naam, const QString& tekst);
     void toonTopic(Screen& doel, int xmin, int xmax, int ymin, int ymax);
-    // A test: the pupil's name first (once in a run), the results sheet after.
+    // A test: the pupil's name first (the test does not start when it is cancelled), the
+    // results sheet after.
     void toonTest(Screen& doel, int xmin, int xmax, int ymin, int ymax);
     void UitslagenButtonClick();
+    void LeerlingButtonClick();
+    void toonLeerling();
     void maakLogo(const QImage& onbewerkt);
     void laadPlaatjes();
     void schikGroepen();

@@ -2,6 +2,7 @@
 #include "platform/Desktop.h"
 #include "platform/Display.h"
 #include "platform/TextInput.h"
+#include "platform/Translations.h"
 #include "results/DocentcodeWissen.h"
 #include "results/Uitslagen.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     tessar::DesktopStartGuard guard;
     QApplication app(argc, argv);
     guard.release();
+    // Qt's standard dialogs (save, print, messages) in Dutch, like the rest of the program.
+    tessar::installQtTranslations(app);
     QApplication::setApplicationName(QStringLiteral("tessar"));
     QApplication::setApplicationVersion(QStringLiteral(TESSAR_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nl.veltrum.tessar"));

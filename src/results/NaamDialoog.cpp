@@ -16,14 +16,15 @@ namespace {
 constexpr int kMaxLengte = 80; // a name or a class longer than this is no name
 }
 
-TNaamDialoog::TNaamDialoog(const QString& naam, const QString& klas, double schaal, QWidget* ouder)
+TNaamDialoog::TNaamDialoog(
+    const QString& kopTekst, const QString& naam, const QString& klas, double schaal, QWidget* ouder)
     : QDialog(ouder)
 {
     setObjectName(QStringLiteral("NaamDialoog"));
     setWindowTitle(QStringLiteral("Tessar Algebra"));
     setFont(Letter(17, schaal));
     auto* lay = new QVBoxLayout(this);
-    auto* kop = new QLabel(QStringLiteral("Wie maakt de test?"), this);
+    auto* kop = new QLabel(kopTekst, this);
     kop->setFont(Letter(20, schaal, true));
     kop->setStyleSheet(QStringLiteral("color: %1").arg(kMarine.name()));
     lay->addWidget(kop);
@@ -52,6 +53,7 @@ TNaamDialoog::TNaamDialoog(const QString& naam, const QString& klas, double scha
     connect(AnnuleerButton, &QPushButton::clicked, this, &QDialog::reject);
     NaamVeld->setMinimumWidth(int(300 * schaal));
     NaamVeld->setFocus();
+    NaamVeld->selectAll();
 }
 
 } // namespace tessar

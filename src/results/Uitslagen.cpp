@@ -35,12 +35,16 @@ void ToonVenster(QDialog* venster)
 TUitslagVragen TUitslagVragen::Dialogen()
 {
     TUitslagVragen v;
-    v.VraagNaam = [](QWidget* ouder, const TLeerling& huidig, double schaal) -> std::optional<TLeerling> {
-        TNaamDialoog d(huidig.Naam, huidig.Klas, schaal, ouder);
-        if (d.exec() != QDialog::Accepted)
-            return std::nullopt;
-        return TLeerling { d.NaamVeld->text().simplified(), d.KlasVeld->text().simplified() };
+    auto dialoog = [](const QString& kop) {
+        return [kop](QWidget* ouder, const TLeerling& huidig, double schaal) -> std::optional<TLeerling> {
+            TNaamDialoog d(kop, huidig.Naam, huidig.Klas, schaal, ouder);
+            if (d.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return TLeerling { d.NaamVeld->text().simplified(), d.KlasVeld->text().simplified() };
+        };
     };
+    v.VraagNaam = dialoog(QStringLiteral("Wie maakt de test?"));
+    v.VraagLeerling = dialoog(QStringLiteral("Wie is er aan de beurt?"));
     v.Bevestig = [](QWidget* ouder, const QString& vraag) {
         QMessageBox box(
             QMessageBox::Question, QStringLiteral("Tessar Algebra"), vraag, QMessageBox::NoButton, ouder);
@@ -91,14 +95,28 @@ void TUitslagen::MeldOpening(QWidget* ouder)
     }
 }
 
-void TUitslagen::VoorTest(QWidget* ouder)
+bool TUitslagen::VoorTest(QWidget* ouder)
 {
-    SluitDocentvensters();
-    if (naamGevraagd_ || !opslag_.Open())
-        return;
-    naamGevraagd_ = true;
-    if (const std::optional<TLeerling> l = Vragen.VraagNaam(ouder, leerling_, Schaal))
-        leerling_ = { l->Naam.simplified(), l->Klas.simplified() };
+    // Without a store there is nothing to keep a name for.
+    return !opslag_.Open() || vraag(Vragen.VraagNaam, ouder);
+}
+
+bool TUitslagen::AndereLeerling(QWidget* ouder) { return vraag(Vragen.VraagLeerling, ouder); }
+
+bool TUitslagen::vraag(const decltype(TUitslagVragen::VraagNaam)& vraag, QWidget* ouder)
+{
+    const std::optional<TLeerling> l = vraag(ouder, leerling_, Schaal);
+    if (!l)
+        return false;
+    ZetLeerling(*l);
+    return true;
+}
+
+void TUitslagen::ZetLeerling(const TLeerling& leerling)
+{
+    leerling_ = { leerling.Naam.simplified(), leerling.Klas.simplified() };
+    if (LeerlingGewijzigd)
+        LeerlingGewijzigd();
 }
 
 void TUitslagen::NaTest(QWidget* ouder) { toonBladen(ouder); }
@@ -173,7 +191,7 @@ bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)
     if (!opslag_.WijzigNaam(sessieId, l.Naam, l.Klas))
         return false;
     if (std::find(eigenSessies_.begin(), eigenSessies_.end(), sessieId) != eigenSessies_.end())
-        leerling_ = l;
+        ZetLeerling(l);
     if (geschiedenis_)
         geschiedenis_->Laad();
     return true;

@@ -33,6 +33,9 @@ struct TUitslagVragen {
     // The pupil's name and class (the dialog's fonts scaled by `schaal`); nothing when the
     // dialog is cancelled.
     std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig, double schaal)> VraagNaam;
+    // The same for the next pupil at the computer ("Andere leerling" in the menu).
+    std::function<std::optional<TLeerling>(QWidget* ouder, const TLeerling& huidig, double schaal)>
+        VraagLeerling;
     // A yes/no question (deleting a session).
     std::function<bool(QWidget* ouder, const QString& vraag)> Bevestig;
     // A file to save to, proposing `voorstel`; empty when cancelled.
@@ -65,12 +68,18 @@ public:
     double Schaal = 1.0;
 
     const TLeerling& Leerling() const { return leerling_; }
-    void ZetLeerling(const TLeerling& leerling) { leerling_ = leerling; }
+    void ZetLeerling(const TLeerling& leerling);
+    // Runs whenever the pupil of the run changes (the menu shows who it is).
+    std::function<void()> LeerlingGewijzigd;
 
     // Tells the user, once, what happened to a results file that could not be used.
     void MeldOpening(QWidget* ouder);
-    // Before a test starts: the first time in the run, the pupil is asked for a name.
-    void VoorTest(QWidget* ouder);
+    // Before a test starts: the pupil is asked for a name, the last one given proposed. False
+    // when the question is cancelled: the test does not start.
+    bool VoorTest(QWidget* ouder);
+    // "Andere leerling": asks who works with the program from now on (practice too); false
+    // when cancelled.
+    bool AndereLeerling(QWidget* ouder);
     // After a test screen has closed: the sheets of its test sessions not shown yet. A test's
     // sheet normally opens over the test screen as soon as the session ends (Einde).
     void NaTest(QWidget* ouder);
@@ -106,7 +115,6 @@ private:
     TUitslagOpslag opslag_;
     TDocentcode docentcode_ { opslag_ };
     TLeerling leerling_;
-    bool naamGevraagd_ = false;
     bool openingGemeld_ = false;
     TSessieRij sessie_;
     qint64 sessieId_ = 0;
@@ -115,6 +123,7 @@ private:
     QPointer<QWidget> scherm_; // the screen of the running (or last) session
     QObject wacht_; // the context of the sheets' delayed showing: gone with this object
     void toonBladen(QWidget* ouder);
+    bool vraag(const decltype(TUitslagVragen::VraagNaam)& vraag, QWidget* ouder);
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
     std::vector<TItemVerslag> wachtend_; // items whose write failed; written with the next one
     // The figure of the question on show, encoded while the pupil works on it.

@@ -7,6 +7,7 @@
 #include "lines/LijnHulp.h"
 #include "results/Csv.h"
 #include "results/Geschiedenis.h"
+#include "results/NaamDialoog.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
 #include "support/Driver.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QThread>
 
@@ -284,9 +287,15 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
     d.click("Eind"); // back to the menu: the sheet was shown already
     EXPECT_EQ(d.uitslagen()->Blad(), nullptr);
 
-    // A second test in the run asks no name again and keeps the new one.
+    // A second test asks the name again, the last one proposed (Enter keeps it).
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling& huidig, double) {
+        ++gevraagd;
+        EXPECT_EQ(huidig.Naam, QStringLiteral("Anna Jansen"));
+        EXPECT_EQ(huidig.Klas, QStringLiteral("2c"));
+        return std::optional(huidig);
+    };
     Begin(d, "KwadTestButton", {});
-    EXPECT_EQ(gevraagd, 1);
+    EXPECT_EQ(gevraagd, 2);
     d.click("Eind");
     d.click("Eind");
     // A test without a finished item leaves nothing to show.
@@ -315,27 +324,74 @@ TEST_F(Uitslagen, EenNiveauWisselBinnenDeTestToontDeBladenPasAanHetEinde)
     EXPECT_EQ(d.prog().TessarMain().findChildren<TUitslagBlad*>().size(), 2);
 }
 
-TEST_F(Uitslagen, AnnulerenBegintDeTestZonderNaam)
+TEST_F(Uitslagen, ElkeTestVraagtDeNaamEnDeMenuKnopWisseltDeLeerling)
 {
     Driver d(pad());
-    int gevraagd = 0;
-    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling&, double) {
-        ++gevraagd;
-        return std::optional<TLeerling>();
+    TTessarMain& menu = d.prog().TessarMain();
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: (geen naam)"));
+    std::optional<TLeerling> antwoord;
+    std::vector<TLeerling> voorgesteld;
+    d.uitslagen()->Vragen.VraagNaam = [&](QWidget*, const TLeerling& huidig, double) {
+        voorgesteld.push_back(huidig);
+        return antwoord;
     };
-    for (int keer = 0; keer < 2; ++keer) {
-        Begin(d, "GrafTestButton", {});
-        EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().GrafScherm()));
-        d.click("Eind");
-        d.click("Eind");
-    }
-    EXPECT_EQ(gevraagd, 1); // asked once in the run, also when cancelled
+    // Cancelled: the test does not start and nothing changes.
+    d.click("LijnTestButton");
+    EXPECT_EQ(d.active(), static_cast<Screen*>(&menu));
+    EXPECT_FALSE(d.G().SessieActief);
+
+    antwoord = Naam(QStringLiteral("Anna"), QStringLiteral("2b"));
     Begin(d, "LijnTestButton", {});
     DoeItem(d, true, true);
     d.click("Eind");
     ASSERT_NE(d.uitslagen()->Blad(), nullptr);
-    EXPECT_EQ(d.uitslagen()->Blad()->Uitslag().Sessie.Naam, QString());
-    EXPECT_TRUE(d.uitslagen()->Blad()->Tekst->toPlainText().contains(QStringLiteral("(geen naam)")));
+    d.uitslagen()->Blad()->close();
+    d.click("Eind");
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: Anna (2b)"));
+
+    // The next pupil at the computer: practice follows the new name.
+    d.uitslagen()->Vragen.VraagLeerling = [&](QWidget*, const TLeerling& huidig, double) {
+        EXPECT_EQ(huidig.Naam, QStringLiteral("Anna"));
+        return Naam(QStringLiteral("Bram"), QString());
+    };
+    d.click(menu.LeerlingButton);
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: Bram"));
+    Begin(d, "LijnOefenButton", { 1 });
+    DoeItem(d, true, true);
+    d.click("Eind");
+    d.click("Eind");
+    EXPECT_EQ(d.uitslagen()->Opslag().Sessies().front().Naam, QStringLiteral("Bram"));
+    EXPECT_EQ(d.uitslagen()->Opslag().Sessies().front().Modus, TSessieModus::Oefenen);
+
+    // A test after it proposes Bram; a name left empty is kept as none.
+    antwoord = Naam(QString(), QString());
+    Begin(d, "GrafTestButton", {});
+    ASSERT_EQ(voorgesteld.size(), 3u);
+    EXPECT_EQ(voorgesteld[0].Naam, QString());
+    EXPECT_EQ(voorgesteld[1].Naam, QString()); // the cancelled question changed nothing
+    EXPECT_EQ(voorgesteld[2].Naam, QStringLiteral("Bram"));
+    EXPECT_EQ(d.active(), static_cast<Screen*>(&d.prog().GrafScherm()));
+    d.click("Eind");
+    d.click("Eind");
+    EXPECT_EQ(menu.LeerlingLabel->text(), QStringLiteral("Leerling: (geen naam)"));
+}
+
+TEST(NaamDialoog, DeLaatsteNaamStaatGekozen)
+{
+    for (const bool typen : { false, true }) {
+        TNaamDialoog dialoog(
+            QStringLiteral("Wie maakt de test?"), QStringLiteral("Anna"), QStringLiteral("2b"), 1.0);
+        dialoog.show();
+        QApplication::setActiveWindow(&dialoog);
+        Driver::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), dialoog.NaamVeld);
+        EXPECT_EQ(dialoog.NaamVeld->selectedText(), QStringLiteral("Anna"));
+        if (typen)
+            QTest::keyClicks(dialoog.NaamVeld, QStringLiteral("Bram"));
+        QTest::keyClick(dialoog.NaamVeld, Qt::Key_Return);
+        EXPECT_EQ(dialoog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialoog.NaamVeld->text(), typen ? QStringLiteral("Bram") : QStringLiteral("Anna"));
+    }
 }
 
 TEST_F(Uitslagen, HetHalfVlakWordtGeboektAlsElkItem)

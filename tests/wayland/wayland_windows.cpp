@@ -104,7 +104,7 @@ TEST(Wayland, FieldsTakeTypingAndPaint)
     d.click(QStringLiteral("Eind"));
     EXPECT_FALSE(scherm->isVisible());
 
-    TNaamDialoog naam(QString(), QString(), 1.0);
+    TNaamDialoog naam(QStringLiteral("Wie maakt de test?"), QString(), QString(), 1.0);
     naam.show();
     TypIn(naam.NaamVeld, QStringLiteral("Anna"));
     TypIn(naam.KlasVeld, QStringLiteral("2b"));
