@@ -7,6 +7,7 @@
 #include "results/Tijden.h"
 #include "results/UitslagBlad.h"
 #include "results/Uitslagen.h"
+#include "results/VeiligBestand.h"
 #include "results/Zoeken.h"
 
 #include <QComboBox>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStyle>
@@ -128,7 +128,8 @@ QVariant TSessieModel::data(const QModelIndex& index, int rol) const
     case kOnderwerp:
         return s.Onderwerp;
     case kSoort:
-        return ModusTekst(s.Modus);
+        // A session that a copy of the program runs now.
+        return s.Bezig ? ModusTekst(s.Modus) + QStringLiteral(" (bezig)") : ModusTekst(s.Modus);
     case kNiveau:
         return s.NiveauNaam;
     case kItems:
@@ -297,6 +298,14 @@ void TGeschiedenis::Laad()
         Tabel->selectRow(0);
     }
     MaatKolommen();
+    // Never a partial history without a word.
+    TUitslagOpslag& opslag = uitslagen_.Opslag();
+    if (!opslag.Volledig())
+        showMessage(this, MessageKind::Warning,
+            QStringLiteral(
+                "De geschiedenis is niet volledig: niet alle uitslagen konden worden gelezen (%1).")
+                .arg(opslag.LaatsteFout().Omschrijving()),
+            opslag.LaatsteFout().Detail(opslag.Pad()));
 }
 
 void TGeschiedenis::Vernieuw()
@@ -418,10 +427,8 @@ void TGeschiedenis::ExporteerGekozen()
         QDir(map).filePath(QStringLiteral("uitslagen.csv")), QStringLiteral("CSV (*.csv)"));
     if (pad.isEmpty())
         return;
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(SessiesAlsCsv(gekozen)) < 0 || !bestand.commit())
-        showMessage(this, MessageKind::Error,
-            QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+    const QByteArray csv = SessiesAlsCsv(gekozen);
+    SchrijfBestandOfMeld(this, pad, [&](QIODevice& bestand) { return bestand.write(csv) == csv.size(); });
 }
 
 void TGeschiedenis::VerwijderGekozen()
@@ -434,12 +441,24 @@ void TGeschiedenis::VerwijderGekozen()
               .arg(NaamOfGeen(gekozen.front().Naam), gekozen.front().Onderwerp,
                   gekozen.front().Begin.toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")))
         : QStringLiteral("De %1 gekozen uitslagen verwijderen?").arg(gekozen.size());
+    const auto bezig
+        = std::find_if(gekozen.begin(), gekozen.end(), [](const TSessieRij& s) { return s.Bezig; });
+    if (bezig != gekozen.end()) {
+        showMessage(this, MessageKind::Warning,
+            QStringLiteral("De sessie van %1 is nog bezig en kan niet worden verwijderd.")
+                .arg(NaamOfGeen(bezig->Naam)),
+            QStringLiteral("Een sessie kan worden verwijderd als de leerling klaar is."));
+        return;
+    }
     vraag += QStringLiteral("\nDit kan niet ongedaan worden gemaakt.");
     if (!uitslagen_.Vragen.Bevestig(this, vraag))
         return;
     for (const TSessieRij& s : gekozen)
         if (!uitslagen_.Opslag().Verwijder(s.Id)) {
-            showMessage(this, MessageKind::Error, QStringLiteral("De uitslag kon niet worden verwijderd."));
+            const TOpslagFout& f = uitslagen_.Opslag().LaatsteFout();
+            showMessage(this, MessageKind::Error,
+                QStringLiteral("De uitslag kon niet worden verwijderd: %1.").arg(f.Omschrijving()),
+                f.Detail(uitslagen_.Opslag().Pad()));
             break;
         }
     Tabel->clearSelection();

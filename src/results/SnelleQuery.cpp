@@ -21,6 +21,7 @@ TSnelleQuery::TSnelleQuery(const QSqlDatabase& db, const QString& sql, const QVa
     }
     if (sqlite3_prepare16_v2(verbinding, sql.utf16(), int(sql.size() * 2), &stap_, nullptr) != SQLITE_OK) {
         fout_ = QString::fromUtf8(sqlite3_errmsg(verbinding));
+        code_ = sqlite3_errcode(verbinding);
         return;
     }
     for (int i = 0; i < waarden.size(); ++i) {
@@ -45,6 +46,7 @@ TSnelleQuery::TSnelleQuery(const QSqlDatabase& db, const QString& sql, const QVa
         }
         if (r != SQLITE_OK) {
             fout_ = QString::fromUtf8(sqlite3_errmsg(verbinding));
+            code_ = sqlite3_errcode(verbinding);
             return;
         }
     }
@@ -61,6 +63,7 @@ bool TSnelleQuery::next()
         return true;
     if (r != SQLITE_DONE)
         fout_ = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stap_)));
+    code_ = sqlite3_errcode(sqlite3_db_handle(stap_));
     return false;
 }
 

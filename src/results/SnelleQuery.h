@@ -22,6 +22,8 @@ public:
     // False when the query could not be made or a step failed (Fout says why).
     bool Gelukt() const { return fout_.isEmpty(); }
     const QString& Fout() const { return fout_; }
+    // SQLite's result code of the failure (0 when none is known).
+    int Code() const { return code_; }
     bool next();
     // The column's value as Qt SQL's driver gives it: integer, real, text, bytes or null.
     QVariant value(int kolom) const;
@@ -29,6 +31,7 @@ public:
 private:
     sqlite3_stmt* stap_ = nullptr;
     QString fout_;
+    int code_ = 0;
 };
 
 } // namespace tessar

@@ -5,6 +5,7 @@
 #include "results/Score.h"
 #include "results/Stijl.h"
 #include "results/Uitslagen.h"
+#include "results/VeiligBestand.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -247,16 +248,21 @@ void HoudItemsHeel(QTextDocument& doc)
     }
 }
 
-bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag)
+bool SchrijfPdf(QIODevice& apparaat, const TSessieUitslag& uitslag)
 {
-    QPdfWriter pdf(pad);
+    QPdfWriter pdf(&apparaat);
     if (!pdf.setPageSize(QPageSize(QPageSize::A4)))
         return false;
     pdf.setPageMargins(kBladMarge, QPageLayout::Millimeter);
     pdf.setTitle(QStringLiteral("Uitslag %1").arg(NaamOfGeen(uitslag.Sessie.Naam)));
     pdf.setCreator(QStringLiteral("Tessar Algebra"));
     DrukBlad(pdf, uitslag);
-    return QFileInfo(pad).size() > 0;
+    return true;
+}
+
+bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag)
+{
+    return SchrijfBestand(pad, [&](QIODevice& apparaat) { return SchrijfPdf(apparaat, uitslag); }).isEmpty();
 }
 
 QString PdfNaam(const TSessieRij& s)
@@ -334,9 +340,7 @@ void TUitslagBlad::OpslaanAlsPdf()
         QDir(map).filePath(PdfNaam(uitslag_.Sessie)), QStringLiteral("PDF (*.pdf)"));
     if (pad.isEmpty())
         return;
-    if (!SchrijfPdf(pad, uitslag_))
-        showMessage(this, MessageKind::Error,
-            QStringLiteral("Het bestand %1 kon niet worden geschreven.").arg(QDir::toNativeSeparators(pad)));
+    SchrijfBestandOfMeld(this, pad, [&](QIODevice& apparaat) { return SchrijfPdf(apparaat, uitslag_); });
 }
 
 void TUitslagBlad::Afdrukken()

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QStringList>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
@@ -33,7 +34,9 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& uitslag, const QFont& let
 void HoudItemsHeel(QTextDocument& doc);
 // Lays the sheet out on the pages of a PDF writer or a printer.
 void DrukBlad(QPagedPaintDevice& apparaat, const TSessieUitslag& uitslag);
-// Writes the sheet as an A4 PDF; false when the file cannot be written.
+// Writes the sheet as an A4 PDF into `apparaat`, or whole into the file `pad` (nothing there
+// when a write fails); false when it cannot be written.
+bool SchrijfPdf(QIODevice& apparaat, const TSessieUitslag& uitslag);
 bool SchrijfPdf(const QString& pad, const TSessieUitslag& uitslag);
 // A file name for the sheet that is safe whatever the pupil's name holds.
 QString PdfNaam(const TSessieRij& sessie);

@@ -1,10 +1,12 @@
 #include "results/UitslagOpslag.h"
 
+#include "results/DataMap.h"
 #include "results/SnelleQuery.h"
 #include "results/Tijden.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QJsonArray>
@@ -13,19 +15,23 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
+
+#include <sys/stat.h>
 
 namespace tessar {
 
 namespace {
 
-// How long a second program waits for the first one's write.
+// How long opening waits for another program's write.
 constexpr int kWachtMs = 5000;
+// How long a booking waits: the pupil's feedback waits for it, so a held file must not freeze
+// the screen; an item not written stays in memory and is written later.
+constexpr int kBoekWachtMs = 150;
 constexpr int kPngKwaliteit = 80;
 
 // One step per schema version: step i brings a file from version i to version i + 1.
@@ -112,6 +118,19 @@ const std::vector<std::vector<const char*>>& Migraties()
 
 // Text columns are NOT NULL: a text never given is stored empty.
 QString NietNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+} // namespace
+
+QString ZonderStuurtekens(const QString& tekst)
+{
+    QString uit;
+    uit.reserve(tekst.size());
+    for (const QChar c : tekst)
+        uit += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+    return NietNull(uit.simplified());
+}
+
+namespace {
 
 QString Tijd(const QDateTime& t) { return t.toUTC().toString(Qt::ISODateWithMs); }
 
@@ -208,22 +227,6 @@ QByteArray Png(const QImage& beeld)
     return data;
 }
 
-// Why a file cannot be used, in words for the user (SQLite's own text for the rare rest).
-QString Reden(const QSqlError& fout)
-{
-    switch (fout.nativeErrorCode().toInt()) {
-    case 8: // SQLITE_READONLY
-        return QStringLiteral("alleen te lezen");
-    case 11: // SQLITE_CORRUPT
-    case 26: // SQLITE_NOTADB
-        return QStringLiteral("geen leesbaar uitslagenbestand");
-    case 14: // SQLITE_CANTOPEN
-        return QStringLiteral("kan niet worden geopend");
-    default:
-        return fout.text();
-    }
-}
-
 // Moves the file (and the journal files that belong to it) aside; returns the new name.
 std::optional<QString> ZetOpzij(const QString& pad)
 {
@@ -241,81 +244,125 @@ std::optional<QString> ZetOpzij(const QString& pad)
     return doel;
 }
 
-// Runs `werk` inside BEGIN IMMEDIATE ... COMMIT, rolling back when it fails.
-bool Transactie(QSqlDatabase& db, QString& fout, const std::function<bool(QSqlQuery&)>& werk)
+// The device and inode of a file, to see whether the file at a path is still the one opened.
+unsigned long long Inode(const QString& pad)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        fout = q.lastError().text();
-        return false;
-    }
-    if (!werk(q)) {
-        fout = q.lastError().text();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    if (!q.exec(QStringLiteral("COMMIT"))) {
-        fout = q.lastError().text();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    return true;
+    struct stat info { };
+    if (::stat(QFile::encodeName(pad).constData(), &info) != 0)
+        return 0;
+    return (static_cast<unsigned long long>(info.st_dev) << 40)
+        ^ static_cast<unsigned long long>(info.st_ino);
 }
 
 } // namespace
 
-QString TUitslagOpslag::StandaardPad()
+QString TUitslagOpslag::StandaardPad(QString* waarom)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/tessar-uitslagen.sqlite");
+    const QString map = DataMap(waarom);
+    return map.isEmpty() ? QString() : map + QStringLiteral("/tessar-uitslagen.sqlite");
 }
 
 TUitslagOpslag::TUitslagOpslag(const QString& pad)
     : pad_(pad)
+    , merken_(pad)
 {
     static std::atomic<int> teller { 0 };
     verbinding_ = QStringLiteral("tessar-uitslagen-%1").arg(++teller);
+    if (!QDir::isAbsolutePath(pad_)) {
+        QString waarom;
+        if (pad_.isEmpty())
+            StandaardPad(&waarom);
+        else
+            waarom = QStringLiteral("%1 is geen volledig pad").arg(pad_);
+        meld(QStringLiteral("Uitslagen worden deze keer niet bewaard: er is geen geldige map voor het "
+                            "uitslagenbestand."),
+            waarom);
+        return;
+    }
+    if (LosseVerwijzing(pad_)) {
+        meld(QStringLiteral("Uitslagen worden deze keer niet bewaard: het uitslagenbestand is een "
+                            "verwijzing naar een bestand dat niet bestaat."),
+            QStringLiteral("%1 -> %2").arg(QDir::toNativeSeparators(pad_), QFileInfo(pad_).symLinkTarget()));
+        return;
+    }
     QDir().mkpath(QFileInfo(pad_).absolutePath());
-
-    QString waarom;
-    const Poging eerste = probeer(waarom);
-    if (eerste == Poging::Gelukt)
-        return;
-    const QString plek = QDir::toNativeSeparators(pad_);
-    if (eerste == Poging::Nieuwer) {
-        melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
-            QStringLiteral("Het uitslagenbestand %1 is gemaakt door een nieuwere versie van dit programma.")
-                .arg(plek) };
-        return;
-    }
-    const std::optional<QString> doel = ZetOpzij(pad_);
-    if (!doel) {
-        fout_ = waarom;
-        melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
-            QStringLiteral(
-                "Het uitslagenbestand %1 kan niet worden gebruikt (%2) en ook niet opzij worden gezet.")
-                .arg(plek, waarom) };
-        return;
-    }
-    opzij_ = *doel;
-    const QString opzij = QDir::toNativeSeparators(opzij_);
-    if (probeer(waarom) == Poging::Gelukt) {
-        melding_
-            = TMelding { QStringLiteral("Het uitslagenbestand was onbruikbaar; er is een nieuw gemaakt."),
-                  QStringLiteral("Het oude bestand (%1) staat nu in %2.").arg(waarom, opzij) };
-        return;
-    }
-    fout_ = waarom;
-    melding_ = TMelding { QStringLiteral("Uitslagen worden deze keer niet bewaard."),
-        QStringLiteral("Het uitslagenbestand was onbruikbaar en staat nu in %1; een nieuw bestand kan niet "
-                       "worden gemaakt (%2).")
-            .arg(opzij, waarom) };
+    openen(kWachtMs);
 }
 
 TUitslagOpslag::~TUitslagOpslag() { sluit(); }
 
+void TUitslagOpslag::meld(const QString& tekst, const QString& uitleg)
+{
+    melding_ = TMelding { tekst, uitleg };
+    ++meldingen_;
+}
+
+void TUitslagOpslag::openen(int wachtMs)
+{
+    const QString plek = QDir::toNativeSeparators(pad_);
+    const Poging eerste = probeer(wachtMs);
+    switch (eerste) {
+    case Poging::Gelukt:
+        return;
+    case Poging::Later:
+        toestand_ = Toestand::Later;
+        meld(QStringLiteral("Uitslagen worden nu even niet bewaard: %1. Het programma probeert het later "
+                            "opnieuw.")
+                 .arg(fout_.Omschrijving()),
+            fout_.Detail(pad_));
+        return;
+    case Poging::Onbekend:
+        meld(QStringLiteral("Uitslagen worden deze keer niet bewaard: het uitslagenbestand is van een "
+                            "versie die dit programma niet kent."),
+            QStringLiteral("%1: versie %2, dit programma kent 0 tot en met %3.")
+                .arg(plek)
+                .arg(versie_)
+                .arg(kSchemaVersie));
+        return;
+    case Poging::Dicht:
+        meld(QStringLiteral("Uitslagen worden deze keer niet bewaard: %1.").arg(fout_.Omschrijving()),
+            fout_.Detail(pad_));
+        return;
+    case Poging::Onbruikbaar:
+        break;
+    }
+    const TOpslagFout oud = fout_;
+    const std::optional<QString> doel = ZetOpzij(pad_);
+    if (!doel) {
+        toestand_ = Toestand::Dicht;
+        meld(QStringLiteral("Uitslagen worden deze keer niet bewaard: %1, en het kan niet opzij worden "
+                            "gezet.")
+                 .arg(oud.Omschrijving()),
+            oud.Detail(pad_));
+        return;
+    }
+    opzij_ = *doel;
+    const QString opzij = QDir::toNativeSeparators(opzij_);
+    if (probeer(wachtMs) == Poging::Gelukt) {
+        meld(QStringLiteral("Het uitslagenbestand was onbruikbaar (%1); er is een nieuw gemaakt.")
+                 .arg(oud.Omschrijving()),
+            QStringLiteral("Het oude bestand staat nu in %1. (%2)").arg(opzij, oud.Technisch));
+        return;
+    }
+    toestand_ = Toestand::Dicht;
+    meld(QStringLiteral("Uitslagen worden deze keer niet bewaard: het uitslagenbestand was onbruikbaar en "
+                        "een nieuw kan niet worden gemaakt (%1).")
+             .arg(fout_.Omschrijving()),
+        QStringLiteral("Het oude bestand staat nu in %1. %2").arg(opzij, fout_.Detail(pad_)));
+}
+
+bool TUitslagOpslag::Herprobeer()
+{
+    if (toestand_ == Toestand::Later && probeer(kBoekWachtMs) == Poging::Gelukt)
+        return true;
+    if (toestand_ == Toestand::Later && fout_.Onbruikbaar())
+        openen(kBoekWachtMs);
+    return Open();
+}
+
 void TUitslagOpslag::sluit()
 {
+    merken_.GeefAlle();
     if (QSqlDatabase::contains(verbinding_)) {
         {
             QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
@@ -323,103 +370,225 @@ void TUitslagOpslag::sluit()
         }
         QSqlDatabase::removeDatabase(verbinding_);
     }
-    open_ = false;
+    if (toestand_ == Toestand::Open)
+        toestand_ = Toestand::Later;
+}
+
+bool TUitslagOpslag::fout(const QSqlQuery& q) const
+{
+    fout_ = TOpslagFout::Van(q.lastError());
+    return false;
 }
 
 bool TUitslagOpslag::exec(const QString& sql)
 {
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
-    if (q.exec(sql))
-        return true;
-    fout_ = Reden(q.lastError());
-    return false;
+    return q.exec(sql) || fout(q);
 }
 
-TUitslagOpslag::Poging TUitslagOpslag::probeer(QString& waarom)
+TUitslagOpslag::Poging TUitslagOpslag::probeer(int wachtMs)
 {
     sluit();
+    const auto mislukt = [this] {
+        sluit();
+        if (fout_.Tijdelijk())
+            return Poging::Later;
+        return fout_.Onbruikbaar() ? Poging::Onbruikbaar : Poging::Dicht;
+    };
     if (QFileInfo(pad_).isDir()) {
-        waarom = QStringLiteral("een map in plaats van een bestand");
-        return Poging::Onbruikbaar;
+        fout_ = { TFoutSoort::GeenDatabase, QStringLiteral("een map in plaats van een bestand") };
+        return mislukt();
     }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding_);
         db.setDatabaseName(pad_);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWachtMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wachtMs));
         if (!db.open()) {
-            waarom = Reden(db.lastError());
-            sluit();
-            return Poging::Onbruikbaar;
+            fout_ = TOpslagFout::Van(db.lastError());
+            return mislukt();
         }
     }
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     // Reading the version reads the file's header: a file that is no database fails here.
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
-        waarom = Reden(q.lastError());
-        sluit();
-        return Poging::Onbruikbaar;
+        fout(q);
+        return mislukt();
     }
-    const int versie = q.value(0).toInt();
+    versie_ = q.value(0).toInt();
     q.finish();
-    if (versie > kSchemaVersie) {
+    if (versie_ < 0 || versie_ > kSchemaVersie) {
         sluit();
-        return Poging::Nieuwer;
+        toestand_ = Toestand::Dicht;
+        return Poging::Onbekend;
     }
-    // WAL lets a reader of the history work while a session writes; every commit is synced,
+    // A damaged page shows here, before anything is read from or written into it.
+    if (versie_ > 0) {
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next()) {
+            fout(q);
+            return mislukt();
+        }
+        const QString uitkomst = q.value(0).toString();
+        q.finish();
+        if (uitkomst != QLatin1String("ok")) {
+            fout_ = { TFoutSoort::Beschadigd, uitkomst };
+            return mislukt();
+        }
+    }
+    // WAL lets a reader of the history work while a session writes; on a network file system,
+    // where its shared memory cannot be shared, the rollback journal. Every commit is synced,
     // so a finished item survives a crash or a power loss.
-    const bool goed = exec(QStringLiteral("PRAGMA foreign_keys = ON"))
-        && exec(QStringLiteral("PRAGMA journal_mode = WAL"))
-        && exec(QStringLiteral("PRAGMA synchronous = FULL")) && migreer(versie);
-    // A file that can be read but not written (read-only) is of no use either: try a write
-    // and take it back.
-    const bool schrijfbaar = goed && exec(QStringLiteral("BEGIN IMMEDIATE"))
-        && exec(QStringLiteral("CREATE TABLE schrijfproef (x)"));
-    if (goed)
-        exec(QStringLiteral("ROLLBACK"));
-    if (!schrijfbaar) {
-        waarom = fout_;
-        sluit();
-        return Poging::Onbruikbaar;
+    const bool netwerk = SoortVanMap(QFileInfo(pad_).absolutePath()) == TBestandSysteem::Netwerk;
+    const QString modus = netwerk ? QStringLiteral("delete") : QStringLiteral("wal");
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        if (q.exec(QStringLiteral("PRAGMA journal_mode = %1").arg(modus)) && q.next()) {
+            journaal_ = q.value(0).toString().toLower();
+            q.finish();
+            break;
+        }
+        fout(q);
+        // Two copies starting on a new file: one changes the journal while the other waits.
+        if (fout_.Soort != TFoutSoort::Bezet || klok.elapsed() > wachtMs)
+            return mislukt();
+        QThread::msleep(10);
     }
-    open_ = true;
+    if (!exec(QStringLiteral("PRAGMA foreign_keys = ON"))
+        || !exec(QStringLiteral("PRAGMA synchronous = FULL")))
+        return mislukt();
+    const Poging migratie = migreer();
+    if (migratie == Poging::Onbekend) {
+        sluit();
+        toestand_ = Toestand::Dicht;
+        return migratie;
+    }
+    if (migratie != Poging::Gelukt)
+        return mislukt();
+    if (!exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBoekWachtMs)))
+        return mislukt();
+    inode_ = Inode(pad_);
+    toestand_ = Toestand::Open;
     return Poging::Gelukt;
 }
 
-bool TUitslagOpslag::migreer(int van)
+TUitslagOpslag::Poging TUitslagOpslag::migreer()
 {
+    // Under the write lock, the version read again: a copy that started at the same moment
+    // may have made the tables meanwhile.
     QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
-    const auto& stappen = Migraties();
-    for (int v = van; v < int(stappen.size()); ++v) {
-        const bool gelukt = Transactie(db, fout_, [&](QSqlQuery& q) {
-            for (const char* sql : stappen[size_t(v)])
-                if (!q.exec(QString::fromLatin1(sql)))
-                    return false;
-            return q.exec(QStringLiteral("PRAGMA user_version = %1").arg(v + 1));
-        });
-        if (!gelukt)
-            return false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        fout(q);
+        return Poging::Dicht;
     }
-    return true;
+    const auto terug = [&](Poging p) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return p;
+    };
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        fout(q);
+        return terug(Poging::Dicht);
+    }
+    versie_ = q.value(0).toInt();
+    q.finish();
+    if (versie_ < 0 || versie_ > kSchemaVersie)
+        return terug(Poging::Onbekend);
+    const auto& stappen = Migraties();
+    if (versie_ == kSchemaVersie) {
+        // A file that can be read but not written is of no use either: a write, taken back.
+        if (!q.exec(QStringLiteral("CREATE TABLE schrijfproef (x)"))) {
+            fout(q);
+            return terug(Poging::Dicht);
+        }
+        return terug(Poging::Gelukt);
+    }
+    for (int v = versie_; v < int(stappen.size()); ++v) {
+        for (const char* sql : stappen[size_t(v)])
+            if (!q.exec(QString::fromLatin1(sql))) {
+                fout(q);
+                return terug(Poging::Dicht);
+            }
+        if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(v + 1))) {
+            fout(q);
+            return terug(Poging::Dicht);
+        }
+    }
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        fout(q);
+        return terug(Poging::Dicht);
+    }
+    versie_ = kSchemaVersie;
+    return Poging::Gelukt;
+}
+
+bool TUitslagOpslag::zelfdeBestand() const { return Inode(pad_) == inode_; }
+
+void TUitslagOpslag::naFout()
+{
+    if (fout_.Onbruikbaar()) {
+        // Damaged while in use: kept aside, never written into again.
+        sluit();
+        toestand_ = Toestand::Later;
+        openen(kBoekWachtMs);
+    } else if (!zelfdeBestand()) {
+        // Another copy moved the file aside: the file at the path is the one to write.
+        sluit();
+        probeer(kBoekWachtMs);
+    }
 }
 
 QByteArray TUitslagOpslag::FiguurPng(const QImage& figuur) { return Png(figuur); }
 
+bool TUitslagOpslag::transactie(const std::function<bool(QSqlQuery&)>& werk)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return fout(q);
+    // The error is kept before the rollback, whose own error would hide it.
+    if (!werk(q) || !q.exec(QStringLiteral("COMMIT"))) {
+        if (q.lastError().isValid())
+            fout(q);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
+
+bool TUitslagOpslag::schrijfbaar()
+{
+    if (Open() && !zelfdeBestand())
+        naFout();
+    return Open() || Herprobeer();
+}
+
 std::optional<qint64> TUitslagOpslag::BewaarItem(
     qint64 sessieId, const TSessieRij& s, const TItemVerslag& item, const QByteArray* figuurPng)
 {
-    if (!open_)
+    if (!schrijfbaar())
         return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
     const QByteArray opgave = OpgaveJson(item.Opgave);
     const QByteArray figuur = figuurPng ? *figuurPng : Png(item.Figuur);
     qint64 id = sessieId;
-    const bool gelukt = Transactie(db, fout_, [&](QSqlQuery& q) {
+    const bool gelukt = transactie([&](QSqlQuery& q) {
+        if (id != 0) {
+            // Deleted from another copy (or by hand): the item goes into a new row.
+            q.prepare(QStringLiteral("SELECT 1 FROM sessie WHERE id = ?"));
+            q.addBindValue(id);
+            if (!q.exec())
+                return false;
+            if (!q.next()) {
+                merken_.Geef(id);
+                id = 0;
+            }
+            q.finish();
+        }
         if (id == 0) {
             q.prepare(
                 QStringLiteral("INSERT INTO sessie (naam, klas, onderwerp, modus, niveau, niveau_naam, begin)"
                                " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-            q.addBindValue(NietNull(s.Naam));
-            q.addBindValue(NietNull(s.Klas));
+            q.addBindValue(ZonderStuurtekens(s.Naam));
+            q.addBindValue(ZonderStuurtekens(s.Klas));
             q.addBindValue(NietNull(s.Onderwerp));
             q.addBindValue(Modus(s.Modus));
             q.addBindValue(s.Niveau);
@@ -428,6 +597,8 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
             if (!q.exec())
                 return false;
             id = q.lastInsertId().toLongLong();
+            // Marked running before the row is visible to any other copy.
+            merken_.Neem(id);
         }
         q.prepare(
             QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
@@ -469,74 +640,94 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         q.addBindValue(id);
         return q.exec();
     });
-    if (!gelukt)
+    if (!gelukt) {
+        if (id != sessieId)
+            merken_.Geef(id); // the new row was taken back
+        naFout();
         return std::nullopt;
+    }
     return id;
 }
 
 bool TUitslagOpslag::BewaarEinde(qint64 sessieId, const QDateTime& einde)
 {
-    if (!open_)
+    if (!schrijfbaar())
         return false;
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     q.prepare(QStringLiteral("UPDATE sessie SET einde = ? WHERE id = ?"));
     q.addBindValue(Tijd(einde));
     q.addBindValue(sessieId);
-    if (q.exec())
-        return true;
-    fout_ = q.lastError().text();
-    return false;
+    if (!q.exec()) {
+        fout(q);
+        naFout();
+        return false;
+    }
+    merken_.Geef(sessieId);
+    return true;
 }
 
 bool TUitslagOpslag::WijzigNaam(qint64 sessieId, const QString& naam, const QString& klas)
 {
-    if (!open_)
+    if (!schrijfbaar())
         return false;
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     q.prepare(QStringLiteral("UPDATE sessie SET naam = ?, klas = ? WHERE id = ?"));
-    q.addBindValue(NietNull(naam));
-    q.addBindValue(NietNull(klas));
+    q.addBindValue(ZonderStuurtekens(naam));
+    q.addBindValue(ZonderStuurtekens(klas));
     q.addBindValue(sessieId);
     if (q.exec())
         return true;
-    fout_ = q.lastError().text();
+    fout(q);
+    naFout();
     return false;
 }
 
 bool TUitslagOpslag::Verwijder(qint64 sessieId)
 {
-    if (!open_)
+    if (!schrijfbaar())
         return false;
-    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
-    return Transactie(db, fout_, [&](QSqlQuery& q) {
+    // The check under the write lock: a copy marks its session while it holds that lock.
+    const bool gelukt = transactie([&](QSqlQuery& q) {
+        if (merken_.Bezig(sessieId)) {
+            fout_ = { TFoutSoort::SessieBezig, QStringLiteral("sessie %1 is bezig").arg(sessieId) };
+            return false;
+        }
         q.prepare(QStringLiteral("DELETE FROM sessie WHERE id = ?"));
         q.addBindValue(sessieId);
         return q.exec();
     });
+    if (!gelukt && fout_.Soort != TFoutSoort::SessieBezig)
+        naFout();
+    return gelukt;
 }
 
-std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen() const
+std::optional<std::map<QString, QString>> TUitslagOpslag::Instellingen()
 {
-    if (!open_)
+    if (!schrijfbaar())
         return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT naam, waarde FROM instelling"))) {
-        fout_ = q.lastError().text();
+        fout(q);
+        naFout();
         return std::nullopt;
     }
     std::map<QString, QString> uit;
     while (q.next())
         uit[q.value(0).toString()] = q.value(1).toString();
+    if (q.lastError().isValid()) {
+        fout(q);
+        naFout();
+        return std::nullopt;
+    }
     return uit;
 }
 
 bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::optional<QString>>>& waarden)
 {
-    if (!open_)
+    if (!schrijfbaar())
         return false;
-    QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
-    return Transactie(db, fout_, [&](QSqlQuery& q) {
+    const bool gelukt = transactie([&](QSqlQuery& q) {
         for (const auto& [naam, waarde] : waarden) {
             if (waarde) {
                 q.prepare(QStringLiteral("INSERT INTO instelling (naam, waarde) VALUES (?, ?)"
@@ -552,21 +743,32 @@ bool TUitslagOpslag::ZetInstellingen(const std::vector<std::pair<QString, std::o
         }
         return true;
     });
+    if (!gelukt)
+        naFout();
+    return gelukt;
 }
 
-std::vector<TSessieRij> TUitslagOpslag::Sessies() const
+std::vector<TSessieRij> TUitslagOpslag::Sessies()
 {
     std::vector<TSessieRij> rijen;
-    if (!open_)
+    if (!schrijfbaar())
         return rijen;
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM sessie ORDER BY begin DESC, id DESC").arg(kSessieKolommen))) {
-        fout_ = q.lastError().text();
-        return rijen;
-    }
-    while (q.next())
+    volledig_
+        = q.exec(QStringLiteral("SELECT %1 FROM sessie ORDER BY begin DESC, id DESC").arg(kSessieKolommen));
+    while (volledig_ && q.next()) {
         rijen.push_back(LeesRij(q));
+        if (!rijen.back().Einde.isValid())
+            rijen.back().Bezig = merken_.Bezig(rijen.back().Id);
+    }
+    // A step that fails ends the rows as quietly as the last row does: the error tells them apart.
+    if (!volledig_ || q.lastError().isValid()) {
+        volledig_ = false;
+        fout(q);
+        q.finish();
+        naFout();
+    }
     return rijen;
 }
 
@@ -574,7 +776,7 @@ std::vector<TSessieRij> TUitslagOpslag::Sessies(
     const QString& waar, const QVariantList& waarden, int vanaf, int aantal) const
 {
     std::vector<TSessieRij> rijen;
-    if (!open_ || aantal <= 0)
+    if (!Open() || aantal <= 0)
         return rijen;
     QVariantList alle = waarden;
     alle << aantal << std::max(0, vanaf);
@@ -582,16 +784,21 @@ std::vector<TSessieRij> TUitslagOpslag::Sessies(
         QStringLiteral("SELECT %1 FROM sessie%2 ORDER BY begin DESC, id DESC LIMIT ? OFFSET ?")
             .arg(kSessieKolommen, waar.isEmpty() ? QString() : QStringLiteral(" WHERE ") + waar),
         alle);
-    while (q.next())
+    while (q.next()) {
         rijen.push_back(LeesRij(q));
-    if (!q.Gelukt())
-        fout_ = q.Fout();
+        if (!rijen.back().Einde.isValid())
+            rijen.back().Bezig = merken_.Bezig(rijen.back().Id);
+    }
+    // Never a part of the sessions without a word: the history asks Volledig().
+    volledig_ = q.Gelukt();
+    if (!volledig_)
+        fout_ = TOpslagFout::Van(q.Code(), q.Fout());
     return rijen;
 }
 
 int TUitslagOpslag::TelSessies(const QString& waar, const QVariantList& waarden) const
 {
-    if (!open_)
+    if (!Open())
         return 0;
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM sessie%1")
@@ -599,15 +806,16 @@ int TUitslagOpslag::TelSessies(const QString& waar, const QVariantList& waarden)
     for (const QVariant& w : waarden)
         q.addBindValue(w);
     if (!q.exec() || !q.next()) {
-        fout_ = q.lastError().text();
+        fout(q);
+        volledig_ = false;
         return 0;
     }
     return q.value(0).toInt();
 }
 
-std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
+std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId)
 {
-    if (!open_)
+    if (!schrijfbaar())
         return std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(verbinding_, false);
     TSessieUitslag u;
@@ -615,17 +823,23 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT %1 FROM sessie WHERE id = ?").arg(kSessieKolommen));
         q.addBindValue(sessieId);
-        if (!q.exec() || !q.next())
+        if (!q.exec() || !q.next()) {
+            fout(q);
             return std::nullopt;
+        }
         u.Sessie = LeesRij(q);
+        if (!u.Sessie.Einde.isValid())
+            u.Sessie.Bezig = merken_.Bezig(sessieId);
     }
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
         "SELECT id, volgnummer, thema, thema_naam, opgave, figuur, goed, punten, duur_ms,"
         " geboekt, maximum, vraag, antwoord FROM item WHERE sessie_id = ? ORDER BY volgnummer, id"));
     q.addBindValue(sessieId);
-    if (!q.exec())
+    if (!q.exec()) {
+        fout(q);
         return std::nullopt;
+    }
     QSqlQuery p(db);
     p.prepare(
         QStringLiteral("SELECT nummer, invoer, goed, duur_ms FROM poging WHERE item_id = ? ORDER BY nummer"));
@@ -663,12 +877,18 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId) const
         }
         u.Items.push_back(std::move(item));
     }
+    // An item that cannot be read is never left out without a word.
+    if (q.lastError().isValid() || p.lastError().isValid()) {
+        fout(q.lastError().isValid() ? q : p);
+        naFout();
+        return std::nullopt;
+    }
     return u;
 }
 
 qint64 TUitslagOpslag::DataVersie() const
 {
-    if (!open_)
+    if (!Open())
         return 0;
     QSqlQuery q(QSqlDatabase::database(verbinding_, false));
     if (!q.exec(QStringLiteral("PRAGMA data_version")) || !q.next())

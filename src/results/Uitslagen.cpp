@@ -19,6 +19,9 @@ namespace tessar {
 
 namespace {
 
+// How often items that could not be written are tried again.
+constexpr int kHerhaalMs = 2000;
+
 // A window of the results that works beside the program's loop: modal for the user, not
 // blocking the caller.
 void ToonVenster(QDialog* venster)
@@ -40,7 +43,7 @@ TUitslagVragen TUitslagVragen::Dialogen()
             TNaamDialoog d(kop, huidig.Naam, huidig.Klas, schaal, ouder);
             if (d.exec() != QDialog::Accepted)
                 return std::nullopt;
-            return TLeerling { d.NaamVeld->text().simplified(), d.KlasVeld->text().simplified() };
+            return TLeerling { ZonderStuurtekens(d.NaamVeld->text()), ZonderStuurtekens(d.KlasVeld->text()) };
         };
     };
     v.VraagNaam = dialoog(QStringLiteral("Wie maakt de test?"));
@@ -74,10 +77,17 @@ TUitslagen::TUitslagen(const QString& pad, TUitslagVragen vragen)
     : Vragen(std::move(vragen))
     , opslag_(pad)
 {
+    herhaal_.setInterval(kHerhaalMs);
+    herhaal_.callOnTimeout([this] {
+        schrijfAlles();
+        naSchrijven(nullptr);
+    });
 }
 
 TUitslagen::~TUitslagen()
 {
+    // A last try for what still waits.
+    schrijfAlles();
     delete blad_.data();
     delete geschiedenis_.data();
 }
@@ -86,19 +96,29 @@ TUitslagBlad* TUitslagen::Blad() const { return blad_.data(); }
 
 TGeschiedenis* TUitslagen::Geschiedenis() const { return geschiedenis_.data(); }
 
-void TUitslagen::MeldOpening(QWidget* ouder)
+void TUitslagen::MeldOpening(QWidget* ouder) { meldNieuw(ouder); }
+
+void TUitslagen::meldNieuw(QWidget* ouder)
 {
+    if (opslag_.Meldingen() <= gemeld_)
+        return;
+    gemeld_ = opslag_.Meldingen();
     const TMelding& m = opslag_.Melding();
-    if (!m.Tekst.isEmpty() && !openingGemeld_) {
-        openingGemeld_ = true;
-        showMessage(ouder, MessageKind::Warning, m.Tekst, m.Uitleg);
-    }
+    showMessage(ouder, MessageKind::Warning, m.Tekst, m.Uitleg);
+}
+
+int TUitslagen::Wachtend() const
+{
+    size_t n = sessie_.Items.size();
+    for (const TWachtrij& w : achterstand_)
+        n += w.Items.size();
+    return int(n);
 }
 
 bool TUitslagen::VoorTest(QWidget* ouder)
 {
     // Without a store there is nothing to keep a name for.
-    return !opslag_.Open() || vraag(Vragen.VraagNaam, ouder);
+    return !bruikbaar() || vraag(Vragen.VraagNaam, ouder);
 }
 
 bool TUitslagen::AndereLeerling(QWidget* ouder) { return vraag(Vragen.VraagLeerling, ouder); }
@@ -114,7 +134,7 @@ bool TUitslagen::vraag(const decltype(TUitslagVragen::VraagNaam)& vraag, QWidget
 
 void TUitslagen::ZetLeerling(const TLeerling& leerling)
 {
-    leerling_ = { leerling.Naam.simplified(), leerling.Klas.simplified() };
+    leerling_ = { ZonderStuurtekens(leerling.Naam), ZonderStuurtekens(leerling.Klas) };
     if (LeerlingGewijzigd)
         LeerlingGewijzigd();
 }
@@ -141,9 +161,11 @@ void TUitslagen::ToonBlad(QWidget* ouder, qint64 sessieId)
 
 void TUitslagen::ToonGeschiedenis(QWidget* ouder)
 {
-    if (!opslag_.Open()) {
-        showMessage(
-            ouder, MessageKind::Warning, QStringLiteral("Er worden deze keer geen uitslagen bewaard."));
+    if (!opslag_.Open() && !opslag_.Herprobeer()) {
+        const TMelding& m = opslag_.Melding();
+        showMessage(ouder, MessageKind::Warning,
+            QStringLiteral("Er worden deze keer geen uitslagen bewaard."),
+            m.Tekst.isEmpty() ? QString() : m.Tekst + QLatin1Char(' ') + m.Uitleg);
         return;
     }
     if (!DocentToegang(ouder))
@@ -187,7 +209,7 @@ void TUitslagen::SluitDocentvensters()
 
 bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)
 {
-    const TLeerling l { leerling.Naam.simplified(), leerling.Klas.simplified() };
+    const TLeerling l { ZonderStuurtekens(leerling.Naam), ZonderStuurtekens(leerling.Klas) };
     if (!opslag_.WijzigNaam(sessieId, l.Naam, l.Klas))
         return false;
     if (std::find(eigenSessies_.begin(), eigenSessies_.end(), sessieId) != eigenSessies_.end())
@@ -199,52 +221,92 @@ bool TUitslagen::WijzigNaam(qint64 sessieId, const TLeerling& leerling)
 
 void TUitslagen::SessieBegint(const TSessieVerslag& v)
 {
+    if (!sessie_.Items.empty() || sessie_.EindeWacht)
+        achterstand_.push_back(std::move(sessie_));
     sessie_ = {};
-    sessie_.Naam = leerling_.Naam;
-    sessie_.Klas = leerling_.Klas;
-    sessie_.Onderwerp = v.Onderwerp;
-    sessie_.Modus = v.Modus;
-    sessie_.Niveau = v.Niveau;
-    sessie_.NiveauNaam = v.NiveauNaam;
-    sessie_.Begin = v.Begin;
+    sessie_.Sessie.Naam = leerling_.Naam;
+    sessie_.Sessie.Klas = leerling_.Klas;
+    sessie_.Sessie.Onderwerp = v.Onderwerp;
+    sessie_.Sessie.Modus = v.Modus;
+    sessie_.Sessie.Niveau = v.Niveau;
+    sessie_.Sessie.NiveauNaam = v.NiveauNaam;
+    sessie_.Sessie.Begin = v.Begin;
     scherm_ = v.Scherm;
-    sessieId_ = 0;
     sessieLoopt_ = true;
-    wachtend_.clear();
 }
 
 void TUitslagen::OpgaveGesteld(const TItemVerslag& item)
 {
-    if (!sessieLoopt_ || !opslag_.Open())
+    if (!sessieLoopt_ || !bruikbaar())
         return;
     figuurSleutel_ = item.Figuur.cacheKey();
     figuurPng_ = TUitslagOpslag::FiguurPng(item.Figuur);
 }
 
-void TUitslagen::schrijfWachtend()
+bool TUitslagen::schrijf(TWachtrij& w)
 {
-    while (!wachtend_.empty()) {
-        const TItemVerslag& item = wachtend_.front();
+    while (!w.Items.empty()) {
+        const TItemVerslag& item = w.Items.front();
         const bool voorbereid = !item.Figuur.isNull() && item.Figuur.cacheKey() == figuurSleutel_;
         const std::optional<qint64> id
-            = opslag_.BewaarItem(sessieId_, sessie_, item, voorbereid ? &figuurPng_ : nullptr);
+            = opslag_.BewaarItem(w.Id, w.Sessie, item, voorbereid ? &figuurPng_ : nullptr);
         if (!id)
-            return;
-        if (sessieId_ == 0) {
-            sessieId_ = *id;
-            eigenSessies_.push_back(sessieId_);
+            return false;
+        // A new row: the first item, or the old row was deleted meanwhile.
+        if (*id != w.Id) {
+            w.Id = *id;
+            eigenSessies_.push_back(w.Id);
         }
-        wachtend_.erase(wachtend_.begin());
+        w.Items.erase(w.Items.begin());
+    }
+    if (w.EindeWacht && w.Id != 0 && !opslag_.BewaarEinde(w.Id, w.Sessie.Einde))
+        return false;
+    w.EindeWacht = false;
+    return true;
+}
+
+void TUitslagen::schrijfAlles()
+{
+    if (!bruikbaar())
+        return;
+    while (!achterstand_.empty() && schrijf(achterstand_.front()))
+        achterstand_.erase(achterstand_.begin());
+    if (achterstand_.empty())
+        schrijf(sessie_);
+}
+
+void TUitslagen::naSchrijven(QWidget* ouder)
+{
+    // A file found damaged and moved aside while in use.
+    meldNieuw(ouder);
+    const bool wacht = Wachtend() > 0 || sessie_.EindeWacht || !achterstand_.empty();
+    if (!wacht) {
+        herhaal_.stop();
+        schrijfFoutGemeld_ = false;
+        return;
+    }
+    if (!herhaal_.isActive())
+        herhaal_.start();
+    // A held file is usually free again in a moment; a full disk or a failing one is told at once.
+    const TOpslagFout& f = opslag_.LaatsteFout();
+    if (!schrijfFoutGemeld_ && (f.Soort != TFoutSoort::Bezet || !sessieLoopt_)) {
+        schrijfFoutGemeld_ = true;
+        showMessage(ouder, MessageKind::Warning,
+            QStringLiteral("De uitslagen kunnen nu niet worden bewaard: %1. Het programma houdt ze vast en "
+                           "probeert het steeds opnieuw zolang het open is.")
+                .arg(f.Omschrijving()),
+            f.Detail(opslag_.Pad()));
     }
 }
 
 void TUitslagen::ItemGeboekt(const TItemVerslag& item)
 {
-    if (!sessieLoopt_ || !opslag_.Open())
+    if (!sessieLoopt_ || !bruikbaar())
         return;
-    // An item whose write failed (another program held the file too long) goes first.
-    wachtend_.push_back(item);
-    schrijfWachtend();
+    // Items that wait (the file was held or the disk full) go first.
+    sessie_.Items.push_back(item);
+    schrijfAlles();
+    naSchrijven(nullptr);
 }
 
 void TUitslagen::SessieEindigt()
@@ -252,25 +314,17 @@ void TUitslagen::SessieEindigt()
     if (!sessieLoopt_)
         return;
     sessieLoopt_ = false;
-    if (!opslag_.Open())
+    if (!bruikbaar())
         return;
-    schrijfWachtend();
-    if (!wachtend_.empty()) {
-        showMessage(nullptr, MessageKind::Warning,
-            QStringLiteral("Niet alle uitslagen van deze sessie zijn bewaard."),
-            QStringLiteral("%1 item(s) konden niet worden geschreven (%2).")
-                .arg(wachtend_.size())
-                .arg(opslag_.Fout()));
-        wachtend_.clear();
-    }
-    if (sessieId_ == 0)
-        return;
-    opslag_.BewaarEinde(sessieId_, QDateTime::currentDateTime());
-    if (sessie_.Modus != TSessieModus::Test)
+    sessie_.Sessie.Einde = QDateTime::currentDateTime();
+    sessie_.EindeWacht = true;
+    schrijfAlles();
+    naSchrijven(nullptr);
+    if (sessie_.Id == 0 || sessie_.Sessie.Modus != TSessieModus::Test)
         return;
     // The sheet opens once the screen has gone back to its theme selection. A session ended by
     // a change of level is followed at once by the next one: its sheet waits for the test's end.
-    bladen_.push_back(sessieId_);
+    bladen_.push_back(sessie_.Id);
     QTimer::singleShot(0, &wacht_, [this] {
         if (!sessieLoopt_ && scherm_ && scherm_->isVisible())
             toonBladen(scherm_);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -74,6 +75,9 @@ public:
 
     // Tells the user, once, what happened to a results file that could not be used.
     void MeldOpening(QWidget* ouder);
+    // Items that wait to be written (the file was held, the disk full): they are tried again
+    // every few seconds while the program runs.
+    int Wachtend() const;
     // Before a test starts: the pupil is asked for a name, the last one given proposed. False
     // when the question is cancelled: the test does not start.
     bool VoorTest(QWidget* ouder);
@@ -109,27 +113,40 @@ public:
     void ItemGeboekt(const TItemVerslag& item) override;
     void SessieEindigt() override;
 
-    // The id of the running (or last) session once its first item is kept; 0 before that.
-
 private:
+    // A session's items still to be written, with what its row needs.
+    struct TWachtrij {
+        TSessieRij Sessie;
+        qint64 Id = 0; // 0 until its row is made
+        std::vector<TItemVerslag> Items;
+        bool EindeWacht = false;
+    };
+
+    bool docentToegang(QWidget* ouder);
+
     TUitslagOpslag opslag_;
     TDocentcode docentcode_ { opslag_ };
     TLeerling leerling_;
-    bool openingGemeld_ = false;
-    TSessieRij sessie_;
-    qint64 sessieId_ = 0;
+    int gemeld_ = 0; // the store's messages told so far
+    bool schrijfFoutGemeld_ = false;
+    TWachtrij sessie_;
     bool sessieLoopt_ = false;
+    std::vector<TWachtrij> achterstand_; // ended sessions whose items still wait
     std::vector<qint64> bladen_; // finished test sessions whose sheets are due
     QPointer<QWidget> scherm_; // the screen of the running (or last) session
     QObject wacht_; // the context of the sheets' delayed showing: gone with this object
     void toonBladen(QWidget* ouder);
     bool vraag(const decltype(TUitslagVragen::VraagNaam)& vraag, QWidget* ouder);
     std::vector<qint64> eigenSessies_; // sessions of this run: their name follows the run's
-    std::vector<TItemVerslag> wachtend_; // items whose write failed; written with the next one
+    QTimer herhaal_;
     // The figure of the question on show, encoded while the pupil works on it.
     qint64 figuurSleutel_ = 0;
     QByteArray figuurPng_;
-    void schrijfWachtend();
+    bool schrijf(TWachtrij& w);
+    void schrijfAlles();
+    void naSchrijven(QWidget* ouder);
+    void meldNieuw(QWidget* ouder);
+    bool bruikbaar() const { return opslag_.Open() || opslag_.Later(); }
     QPointer<TUitslagBlad> blad_;
     QPointer<TGeschiedenis> geschiedenis_;
 };

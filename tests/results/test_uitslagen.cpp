@@ -22,6 +22,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -574,25 +575,24 @@ void AlsGewoneGebruiker()
 TEST_F(Uitslagen, DISABLED_KindAlleenLezen)
 {
     const QString db = qEnvironmentVariable("TESSAR_KIND_DB");
-    const bool verplaatsbaar = qEnvironmentVariable("TESSAR_KIND_MAP_SCHRIJFBAAR") == QLatin1String("1");
     AlsGewoneGebruiker();
     Driver d(db);
     ASSERT_EQ(d.messages().size(), 1u);
     const QString bericht = d.messages()[0].tekst + QLatin1Char(' ') + d.messages()[0].uitleg;
     printf("BERICHT %s\n", qPrintable(bericht));
-    EXPECT_EQ(d.uitslagen()->Opslag().Open(), verplaatsbaar);
-    if (verplaatsbaar)
-        EXPECT_TRUE(QFileInfo::exists(d.uitslagen()->Opslag().OpzijGezet()));
-    else
-        EXPECT_TRUE(bericht.contains(QStringLiteral("niet bewaard")));
-    // The program goes on either way.
+    // A healthy file stays where it is, and its results stay in the history.
+    EXPECT_FALSE(d.uitslagen()->Opslag().Open());
+    EXPECT_TRUE(d.uitslagen()->Opslag().OpzijGezet().isEmpty());
+    EXPECT_TRUE(d.messages()[0].tekst.contains(QStringLiteral("niet bewaard"))) << bericht.toStdString();
+    EXPECT_TRUE(d.messages()[0].tekst.contains(QStringLiteral("mag niet worden beschreven")));
+    EXPECT_TRUE(d.messages()[0].uitleg.contains(QStringLiteral("readonly"))); // the detail
+    // The program goes on.
     Begin(d, "LijnOefenButton", { 1 });
     DoeItem(d, true, true);
     EXPECT_EQ(d.G().AantalItems, 1);
-    EXPECT_EQ(d.uitslagen()->Opslag().Sessies().size(), verplaatsbaar ? 1u : 0u);
 }
 
-TEST_F(Uitslagen, EenAlleenLeesbaarBestandWordtOpzijGezetOfGemeld)
+TEST_F(Uitslagen, EenAlleenLeesbaarBestandBlijftStaanEnWordtGemeld)
 {
     for (const bool mapSchrijfbaar : { true, false }) {
         SCOPED_TRACE(mapSchrijfbaar);
@@ -611,24 +611,38 @@ TEST_F(Uitslagen, EenAlleenLeesbaarBestandWordtOpzijGezetOfGemeld)
                 | (mapSchrijfbaar
                         ? QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther
                         : QFileDevice::Permissions()));
+        // The journal's companions (-wal, -shm) may appear; no file is moved or changed.
+        const QStringList bestanden { QStringLiteral("u.sqlite") };
+        const auto inhoud = [&] {
+            QFile f(db);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray voor = inhoud();
         std::unique_ptr<QProcess> kind(StartKind(QStringLiteral("Uitslagen.DISABLED_KindAlleenLezen"),
-            { QStringLiteral("TESSAR_KIND_DB=") + db,
-                QStringLiteral("TESSAR_KIND_MAP_SCHRIJFBAAR=") + (mapSchrijfbaar ? "1" : "0") }));
+            { QStringLiteral("TESSAR_KIND_DB=") + db }));
         ASSERT_TRUE(kind->waitForFinished(120000));
         const QByteArray uit = kind->readAllStandardOutput();
         EXPECT_EQ(kind->exitCode(), 0) << uit.toStdString() << kind->readAllStandardError().toStdString();
         EXPECT_TRUE(uit.contains("BERICHT")) << uit.toStdString();
+        EXPECT_EQ(QDir(m.path())
+                      .entryList({ QStringLiteral("*.sqlite*") }, QDir::Files)
+                      .filter(QRegularExpression(QStringLiteral("^u\\.sqlite$|onbruikbaar"))),
+            bestanden);
+        EXPECT_EQ(inhoud(), voor);
         QFile::setPermissions(
             m.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(db, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        TUitslagOpslag terug(db);
+        EXPECT_EQ(terug.Sessies().size(), 1u);
     }
 }
 
-TEST_F(Uitslagen, EenTweedeProgrammaWachtOpHetEerste)
+TEST_F(Uitslagen, EenVastgehoudenBestandHoudtHetAntwoordNietOp)
 {
     Driver d(pad());
-    // A second program (its own connection, in its own thread) writes to the same file and
-    // holds its write for a while.
+    // A second program (its own connection, in its own thread) holds a write for a second.
     std::atomic<bool> vast { false };
+    std::atomic<bool> los { false };
     std::thread ander([&] {
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ander"));
@@ -638,21 +652,30 @@ TEST_F(Uitslagen, EenTweedeProgrammaWachtOpHetEerste)
             ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
             ASSERT_TRUE(q.exec(QStringLiteral("UPDATE sessie SET punten = punten WHERE id = 0")));
             vast = true;
-            QThread::msleep(400);
+            QThread::msleep(1000);
             ASSERT_TRUE(q.exec(QStringLiteral("COMMIT")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("ander"));
+        los = true;
     });
     while (!vast)
         QThread::msleep(5);
     Begin(d, "LijnOefenButton", { 1 });
     QElapsedTimer klok;
     klok.start();
-    DoeItem(d, true, true);
+    d.typeEnter(QStringLiteral("InvoerVeld"), JuistAntwoord(d));
     const qint64 gewacht = klok.elapsed();
+    // The feedback came without waiting for the other program; the item waits in memory.
+    EXPECT_LT(gewacht, 600);
+    EXPECT_FALSE(los);
+    EXPECT_EQ(d.uitslagen()->Wachtend(), 1);
     ander.join();
-    // The booking waited for the other write and then went through.
-    EXPECT_GE(gewacht, 200);
+    // Written once the file is free, without a word to the pupil.
+    for (int i = 0; i < 100 && d.uitslagen()->Wachtend() > 0; ++i) {
+        Driver::processEvents();
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(d.uitslagen()->Wachtend(), 0);
     EXPECT_TRUE(d.messages().empty());
     const std::vector<TSessieRij> s = d.uitslagen()->Opslag().Sessies();
     ASSERT_EQ(s.size(), 1u);
@@ -787,7 +810,7 @@ TEST_F(Uitslagen, DeGeschiedenisFiltertExporteertEnVerwijdert)
     EXPECT_EQ(g->Model.rowCount(), 2);
     g->NaamFilter->setText(QStringLiteral("boer"));
     ASSERT_EQ(g->Model.rowCount(), 1);
-    EXPECT_EQ(g->Model.Rij(0).Naam, lastig);
+    EXPECT_EQ(g->Model.Rij(0).Naam, ZonderStuurtekens(lastig));
     g->NaamFilter->clear();
     g->OnderwerpFilter->setCurrentIndex(0);
     ASSERT_EQ(g->Model.rowCount(), 3);
@@ -807,7 +830,7 @@ TEST_F(Uitslagen, DeGeschiedenisFiltertExporteertEnVerwijdert)
     for (const QStringList& r : rijen)
         EXPECT_EQ(r.size(), rijen[0].size());
     EXPECT_EQ(rijen[1][0], QStringLiteral("'=SOM(A1)")); // never a formula
-    EXPECT_EQ(rijen[2][0], lastig);
+    EXPECT_EQ(rijen[2][0], ZonderStuurtekens(lastig));
     EXPECT_EQ(rijen[2][1], QStringLiteral("2;b"));
     EXPECT_EQ(rijen[2][4], QStringLiteral("Rechte Lijnen"));
     EXPECT_EQ(rijen[2][7], QStringLiteral("3"));
