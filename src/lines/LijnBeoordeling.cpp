@@ -4,6 +4,7 @@
 #include "canvas/Kleuren.h"
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
+#include "practice/Getal.h"
 #include "screens/Gedeeld.h"
 
 #include <cmath>
@@ -109,6 +110,25 @@ void TLijnScherm2::LijnUitwerking()
     } else {
         G.Schrijf(QStringLiteral("De hoek is: ") + QString::number(o.Hoek) + QStringLiteral(" °"), kZwart);
     }
+}
+
+TOpgaveTekst TLijnScherm2::OpgaveTekst() const
+{
+    const TLijnOpgave& o = lijn_;
+    const int thema = G.Thema;
+    const auto getal = [](const TBreuk& b) { return QString::fromStdString(GemengdeBreukTekst(b)); };
+    TOpgaveTekst t;
+    if (thema == 1 || thema == 4)
+        t.Antwoord = QStringLiteral("x = ") + getal(o.AntwX);
+    else if (thema == 2 || thema == 3)
+        t.Antwoord = QStringLiteral("y = ") + getal(o.AntwY);
+    else if (thema <= 8)
+        t.Antwoord = QStringLiteral("a = ") + getal(o.RC) + QStringLiteral(", b = ") + getal(o.BGetal);
+    else if (thema <= 11)
+        t.Antwoord = QStringLiteral("x = ") + getal(o.SnijX) + QStringLiteral(", y = ") + getal(o.SnijY);
+    else if (thema <= 14)
+        t.Antwoord = QString::number(o.Hoek) + QStringLiteral(" °");
+    return t;
 }
 
 } // namespace tessar

@@ -43,6 +43,8 @@ protected:
     QString InvoerUitleg() const override;
     void BeoordeelInvoer(const QString& tekst) override;
     void ToonUitwerking() override;
+    // The right answer of a line item, for the results ("x = -2 1/2", "a = 1/2, b = -3").
+    TOpgaveTekst OpgaveTekst() const override;
     bool VertaalPunt() const override;
     int HelpContext() const override;
 

@@ -265,6 +265,12 @@ TEST_F(Uitslagen, EenTestWordtPerItemBewaardEnGeeftNaAfloopHetBlad)
         }
     }
     const QString tekst = blad->Tekst->toPlainText();
+    // Every item of the themes asked gets its right answer below it, from the item's values.
+    for (const TItemVerslag& item : u.Items) {
+        EXPECT_FALSE(item.Antwoord.isEmpty()) << item.Thema;
+        EXPECT_TRUE(tekst.contains(QStringLiteral("Het juiste antwoord: ") + item.Antwoord))
+            << tekst.toStdString();
+    }
     // Points out of the maximum, the items by attempt, the mark 1 + 9 x 5 / 8 = 6,625.
     for (const QString& moet : { QStringLiteral("5 van 8 punten"), QStringLiteral("Cijfer: 6,6"),
              QStringLiteral("4 items: 2 goed bij de eerste poging, 1 goed bij de tweede poging, 1 fout"),
