@@ -3,9 +3,14 @@
 
 #include "graphs/Grafiek1.h"
 #include "platform/Access.h"
+#include "results/UitslagBlad.h"
+#include "results/Uitslagen.h"
 #include "support/Driver.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -59,7 +64,8 @@ public:
         return uit;
     }
 
-    Driver d;
+    QTemporaryDir map;
+    Driver d { map.filePath(QStringLiteral("uitslagen.sqlite")) };
 };
 
 // The flipped shift: the hint stands on lines of its own below the verdict, inside the board,
@@ -114,13 +120,34 @@ TEST_F(GrafHints, NoHintWithoutANamedMistakeAndNoneInATest)
     d.click(QStringLiteral("Eind"));
     d.click(QStringLiteral("Eind"));
 
+    d.uitslagen()->Vragen.VraagNaam = [](QWidget*, const TLeerling&, double) {
+        return std::optional<TLeerling>(TLeerling { QStringLiteral("Anna"), QStringLiteral("3a") });
+    };
     start(kParabool, true);
     antwoord({ "-3", "-2", "2" });
     EXPECT_EQ(vanaf(QStringLiteral("Jammer!  Tweede poging!")), QStringList { "Jammer!  Tweede poging!" });
     d.click(QStringLiteral("ContinueButton"));
-    antwoord({ "-3", "-2", "2" });
+    antwoord({ "3", "2", "2" });
     for (const TextEntry& t : d.G().TekstBord.texts())
         EXPECT_FALSE(t.text.startsWith(QStringLiteral("Je gaf"))) << t.text.toStdString();
+
+    // The mistakes are kept with their attempts in the database, and the sheet shows them.
+    TUitslagOpslag& opslag = d.uitslagen()->Opslag();
+    const std::vector<TSessieRij> sessies = opslag.Sessies();
+    ASSERT_FALSE(sessies.empty());
+    const std::optional<TSessieUitslag> u = opslag.Uitslag(sessies.front().Id);
+    ASSERT_TRUE(u.has_value());
+    const TItemVerslag& item = u->Items.back();
+    ASSERT_EQ(item.Pogingen.size(), 2u);
+    EXPECT_EQ(item.Pogingen[0].Fout, QStringLiteral("teken van a"));
+    EXPECT_EQ(item.Pogingen[1].Fout, QStringLiteral("teken van b"));
+    d.click(QStringLiteral("Eind"));
+    ASSERT_NE(d.uitslagen()->Blad(), nullptr);
+    const QString blad = d.uitslagen()->Blad()->Tekst->toPlainText();
+    EXPECT_TRUE(blad.contains(QRegularExpression(QStringLiteral(R"(Poging 1:.*\): teken van a)"))))
+        << blad.toStdString();
+    EXPECT_TRUE(blad.contains(QRegularExpression(QStringLiteral(R"(Poging 2:.*\): teken van b)"))))
+        << blad.toStdString();
 }
 
 } // namespace
