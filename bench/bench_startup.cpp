@@ -86,4 +86,40 @@ static void BM_StartTessar(benchmark::State& state) { runChild(state, "start_tes
 BENCHMARK(BM_StartMinimalQt)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartTessar)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The first opening of the lines practice screen in a program that has just shown its menu:
+// the screen is made then, with no font or picture of it ready yet. The child times it itself.
+static void BM_FirstOpenLinesPractice(benchmark::State& state)
+{
+    const std::string path = std::string(TESSAR_BENCH_DIR) + "/start_tessar";
+    for (auto _ : state) {
+        int pipefd[2];
+        if (pipe(pipefd) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            dup2(pipefd[1], STDOUT_FILENO);
+            close(pipefd[0]);
+            execl(path.c_str(), path.c_str(), "--lijnen", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pipefd[1]);
+        std::string out;
+        char buf[64];
+        for (ssize_t n; (n = read(pipefd[0], buf, sizeof buf)) > 0;)
+            out.append(buf, size_t(n));
+        close(pipefd[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty()) {
+            state.SkipWithError("child failed");
+            break;
+        }
+        state.SetIterationTime(std::strtod(out.c_str(), nullptr) / 1000.0);
+    }
+}
+BENCHMARK(BM_FirstOpenLinesPractice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 BENCHMARK_MAIN();

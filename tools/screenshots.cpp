@@ -1,7 +1,8 @@
 // Writes what a pupil sees (the menu and one screen of each topic) as PNG files for the README,
 // and, into a folder given on the command line, further pictures of the help screen, the products
-// demonstration and the graphs screens for looking at them. Run by scripts/screenshots.sh under a virtual X
-// display.
+// demonstration and the graphs screens for looking at them. With "--alle" after the folder it
+// writes every screen in every state it can reach at three display sizes instead, for comparing
+// two builds picture by picture. Run by scripts/screenshots.sh under a virtual X display.
 #include "app/Tessarmain.h"
 #include "graphs/Grafiek1.h"
 #include "help/Tessarhelp.h"
@@ -27,6 +28,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 
 using namespace tessar;
 using namespace tessar::test;
@@ -64,6 +68,155 @@ void enterZeros(Driver& d, int keer)
         d.typeEnter(QStringLiteral("InvoerVeld"), QStringLiteral("0"));
 }
 
+// Ticks the products demonstration's own timer.
+void tikProd(Driver& d, int keer)
+{
+    for (int i = 0; i < keer; ++i)
+        d.prog().ProdScherm1().ProdTimerTimer();
+    Driver::processEvents();
+}
+
+// Checks exactly the theme boxes in `themas` on the active selection.
+void kiesAlleen(Driver& d, std::initializer_list<int> themas)
+{
+    for (int t = 1; t <= 15; ++t) {
+        auto* box = d.find<QCheckBox>(QStringLiteral("CheckBox%1").arg(t));
+        if (!box)
+            continue;
+        const bool gewenst = std::find(themas.begin(), themas.end(), t) != themas.end();
+        if (box->isChecked() != gewenst)
+            d.click(box);
+    }
+}
+
+bool zichtbaar(Driver& d, const char* naam)
+{
+    QWidget* w = d.find(QString::fromUtf8(naam));
+    return w && w->isVisible();
+}
+
+// Every screen in the states a pupil meets, at one display size; `naam` names each picture.
+void alleSchermen(const DisplayMetrics& display, const std::function<void(Driver&, const QString&)>& bewaar)
+{
+    {
+        Driver d(display);
+        bewaar(d, "menu");
+        for (int tag = -1; tag <= 13; ++tag) {
+            openHelp(d, tag);
+            bewaar(d, QStringLiteral("help%1").arg(tag));
+            d.click("OKButton");
+        }
+        d.prog().TessarMain().ProgInfoPanelClick();
+        bewaar(d, "help_info");
+    }
+    {
+        Driver d(display);
+        d.click(QStringLiteral("LijnDemoButton"));
+        bewaar(d, "kiezer0");
+        tik(d.active(), 6);
+        bewaar(d, "kiezer6");
+    }
+    for (int knop = 1; knop <= 9; ++knop) {
+        Driver d(display);
+        KiesDemonstratie(d, knop);
+        bewaar(d, QStringLiteral("lijndemo%1_0").arg(knop));
+        for (int stap = 1; stap <= 14; ++stap) {
+            if (zichtbaar(d, "DrukToets"))
+                Doorgaan(d);
+            else
+                tik(d.active(), 1);
+            bewaar(d, QStringLiteral("lijndemo%1_%2").arg(knop).arg(stap));
+        }
+    }
+    // Practice and test of lines and products, one theme at a time: the item, a wrong first
+    // answer and the worked answer after the second.
+    struct Oefening {
+        const char* knop;
+        int themas;
+        const char* naam;
+    };
+    for (const Oefening& o : { Oefening { "LijnOefenButton", 15, "lijn" },
+             Oefening { "KwadOefenButton", 6, "prod" }, Oefening { "GrafOefButton", 8, "graf" } }) {
+        for (int t = 1; t <= o.themas; ++t) {
+            Driver d(display);
+            d.click(QString::fromUtf8(o.knop));
+            if (t == 1)
+                bewaar(d, QStringLiteral("%1_keuze").arg(QLatin1String(o.naam)));
+            kiesAlleen(d, { t });
+            d.click(QStringLiteral("StartButton"));
+            bewaar(d, QStringLiteral("%1%2_opgave").arg(QLatin1String(o.naam)).arg(t));
+            for (int i = 0; i < 6 && zichtbaar(d, "InvoerVeld"); ++i)
+                d.typeEnter(QStringLiteral("InvoerVeld"),
+                    t == 15 && o.themas == 15 ? QStringLiteral("<") : QStringLiteral("0"));
+            d.takeMessages();
+            bewaar(d, QStringLiteral("%1%2_beoordeeld").arg(QLatin1String(o.naam)).arg(t));
+            if (zichtbaar(d, "ContinueButton"))
+                d.click(QStringLiteral("ContinueButton"));
+            bewaar(d, QStringLiteral("%1%2_volgende").arg(QLatin1String(o.naam)).arg(t));
+        }
+    }
+    for (const char* knop : { "LijnTestButton", "KwadTestButton", "GrafTestButton" }) {
+        Driver d(display);
+        d.click(QString::fromUtf8(knop));
+        bewaar(d, QStringLiteral("%1_keuze").arg(QLatin1String(knop)));
+        kiesAlleen(d, { 1, 2, 3, 4, 5, 6 });
+        d.click(QStringLiteral("StartButton"));
+        bewaar(d, QStringLiteral("%1_opgave").arg(QLatin1String(knop)));
+    }
+    {
+        Driver d(display);
+        d.click(QStringLiteral("KwadDemoButton"));
+        bewaar(d, "proddemo_kiezer0");
+        tikProd(d, 8);
+        bewaar(d, "proddemo_kiezer8");
+        for (int paneel = 1; paneel <= 6; ++paneel) {
+            d.click(QStringLiteral("Panel%1").arg(paneel));
+            bewaar(d, QStringLiteral("proddemo%1_0").arg(paneel));
+            for (int stap = 1; stap <= 12 && zichtbaar(d, "ContinueButton"); ++stap) {
+                d.click("ContinueButton");
+                bewaar(d, QStringLiteral("proddemo%1_%2").arg(paneel).arg(stap));
+            }
+            // A demonstration that ran to its end is back at the chooser already.
+            if (zichtbaar(d, "ContinueButton"))
+                d.click("Eind");
+        }
+    }
+    for (int soort = 1; soort <= 8; ++soort) {
+        Driver d(display);
+        d.click(QStringLiteral("GrafDemoButton"));
+        if (soort == 1)
+            bewaar(d, "grafdemo_keuze");
+        kiesAlleen(d, { soort });
+        d.click(QStringLiteral("StartButton"));
+        bewaar(d, QStringLiteral("grafdemo%1").arg(soort));
+        if (zichtbaar(d, "SchuifEdit")) {
+            d.type(QStringLiteral("SchuifEdit"), QStringLiteral("2"));
+            d.click(QStringLiteral("RightButton"));
+            d.click(QStringLiteral("UpButton"));
+            bewaar(d, QStringLiteral("grafdemo%1_geschoven").arg(soort));
+        }
+    }
+    {
+        // The demonstrations in turn in one run: what each leaves on the boards meets the next.
+        Driver d(display);
+        d.click(QStringLiteral("KwadDemoButton"));
+        d.click(QStringLiteral("Panel3"));
+        for (int stap = 0; stap < 6; ++stap)
+            d.click("ContinueButton");
+        d.click("Eind");
+        d.click("Eind");
+        KiesDemonstratie(d, 9);
+        Doorgaan(d, 3);
+        bewaar(d, "reeks_lijndemo9");
+        d.click("Eind");
+        d.click("Eind");
+        d.click(QStringLiteral("LijnOefenButton"));
+        kiesAlleen(d, { 9 });
+        d.click(QStringLiteral("StartButton"));
+        bewaar(d, "reeks_lijn9");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,6 +224,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString map = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
     QDir().mkpath(map);
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--alle")) {
+        // A steady text cursor: a blinking one would differ between two runs.
+        QApplication::setCursorFlashTime(0);
+        for (const auto& [display, maat] :
+            { std::pair { k640, "640" }, std::pair { k800, "800" }, std::pair { k1024TaakBalk, "1024" } }) {
+            alleSchermen(display, [&, maat = maat](Driver& d, const QString& naam) {
+                Driver::processEvents();
+                d.active()->repaint();
+                d.screenshot(map + QStringLiteral("/%1_%2.png").arg(QLatin1String(maat), naam));
+            });
+        }
+        return 0;
+    }
     auto bewaar = [&](Driver& d, const QString& naam) {
         Driver::processEvents();
         d.active()->repaint();

@@ -14,6 +14,7 @@
 #include "products/Merkwa1.h"
 #include "products/Merkwa2.h"
 #include "results/Uitslagen.h"
+#include "session/Borden.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -50,62 +51,46 @@ TProgramma::TProgramma(const DisplayMetrics& display, TUitslagen* uitslagen)
     if (uitslagen_)
         uitslagen_->Schaal = G.Schaal;
     neemMenuOp();
-    lijnScherm2_ = std::make_unique<TLijnScherm2>(omgeving_);
-    lijnScherm2_->ZetVerslaggever(uitslagen_);
-    neemBordenOp();
+}
+
+void TProgramma::BordenKlaar()
+{
+    if (bordenKlaar_)
+        return;
+    bordenKlaar_ = true;
+    MaakBorden(G, start_);
 }
 
 void TProgramma::neemMenuOp()
 {
     TTessarMain& menu = *tessarMain_;
-    start_.SchermBreedte = G.SchermBreedte;
-    start_.SchermHoogte = G.SchermHoogte;
     start_.Schaal = G.Schaal;
     start_.Marge = G.Marge;
     start_.HelpGlyph = menu.HelpButton->glyph();
     start_.HelpKnop = menu.HelpButton->geometry();
-    const QFont knop = menu.GrafDemoButton->font();
-    start_.KnopFont = Font { .name = knop.family(),
-        .pixelSize = knop.pixelSize() > 0 ? knop.pixelSize() : 17,
-        .bold = knop.bold(),
-        .italic = knop.italic() };
     // The menu shows the program picture from the start; the help screen shows the same one.
     menu.LogoBitmap.setPixels(EnMetKnopKleur(menu.LogoBitmap.image()));
     menu.VeltrumLogo->setPicture(menu.LogoBitmap.image());
     start_.Logo = menu.LogoBitmap;
 }
 
-void TProgramma::neemBordenOp()
-{
-    start_.GrafiekBordMaat = G.GrafiekBord.image().size();
-    start_.TekstBordMaat = G.TekstBord.image().size();
-    start_.TekstFont = G.TekstBord.font;
-    start_.GrafiekFont = G.GrafiekBord.font;
-    start_.TekstPen = G.TekstBord.pen;
-    start_.GrafiekPen = G.GrafiekBord.pen;
-    start_.TekstBrush = G.TekstBord.brush;
-    start_.GrafiekBrush = G.GrafiekBord.brush;
-    start_.RegelHoogte = G.RegelHoogte;
-    start_.GrafiekLinks = G.GrafiekLinks;
-    start_.GrafiekBoven = G.GrafiekBoven;
-    start_.vlak = G.vlak;
-
-    const TLijnScherm2& lijnen = *lijnScherm2_;
-    start_.StartGlyph = lijnen.StartButton->icon();
-    start_.StartGlyphMaat = lijnen.StartButton->iconSize();
-    start_.TerugGlyph = lijnen.TerugButton->glyph();
-    start_.TerugGlyphMaat = lijnen.TerugButton->iconSize();
-    start_.InfoPlaatje = lijnen.InfoImage->picture();
-    start_.KiesDemoSticker = MaakKiesDemoSticker(start_);
-}
-
 template <class T> T& TProgramma::maak(std::unique_ptr<T>& scherm)
 {
-    if (!scherm)
+    if (!scherm) {
+        BordenKlaar();
         scherm = std::make_unique<T>(omgeving_);
+    }
     return *scherm;
 }
 
+TLijnScherm2& TProgramma::LijnScherm2()
+{
+    if (!lijnScherm2_) {
+        maak(lijnScherm2_);
+        lijnScherm2_->ZetVerslaggever(uitslagen_);
+    }
+    return *lijnScherm2_;
+}
 TLijnScherm1& TProgramma::LijnScherm1() { return maak(lijnScherm1_); }
 TLijnDemo1& TProgramma::LijnDemo1() { return maak(lijnDemo1_); }
 TLijnDemo2& TProgramma::LijnDemo2() { return maak(lijnDemo2_); }

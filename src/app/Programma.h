@@ -27,11 +27,12 @@ class TGrafScherm;
 class THelpScherm;
 class TUitslagen;
 
-// The whole program: the shared state and the eleven screens, all hidden at first. The menu
-// and the lines practice screen (which sizes the shared boards) are made at start and fill the
-// start-up record; each later screen is made when it is first needed, from that record, so it
-// comes out as it would have at start while the menu appears sooner. The only part of the
-// program that knows every screen: it implements the navigation between them.
+// The whole program: the shared state and the eleven screens, all hidden at first. Only the
+// menu is made at start and fills the start-up record; the boards are sized for the display and
+// their font fitted when the first topic screen is made, before it runs. Each other screen is
+// made when it is first needed, from that record, so it comes out as it would have at start
+// while the menu appears sooner. The only part of the program that knows
+// every screen: it implements the navigation between them.
 class TProgramma : public TNavigatie {
 public:
     static inline const QString Titel = QStringLiteral("Veltrum, Tessar Algebra");
@@ -53,7 +54,7 @@ public:
     TOmgeving& Omgeving() { return omgeving_; }
 
     TTessarMain& TessarMain() { return *tessarMain_; }
-    TLijnScherm2& LijnScherm2() { return *lijnScherm2_; }
+    TLijnScherm2& LijnScherm2();
     TLijnScherm1& LijnScherm1();
     TLijnDemo1& LijnDemo1();
     TLijnDemo2& LijnDemo2();
@@ -70,17 +71,20 @@ public:
     Screen* HelpBeller(int context) override;
     Screen& Menu() override;
 
+    // Sizes the shared boards and completes the start-up record with their font, once, before
+    // the first topic screen is made.
+    void BordenKlaar();
+
 private:
     // Takes what the menu measured and drew into the start-up record.
     void neemMenuOp();
-    // Takes the boards and pictures of the lines practice screen into the start-up record.
-    void neemBordenOp();
     // Makes the screen from the start-up record if it is not made yet.
     template <class T> T& maak(std::unique_ptr<T>& scherm);
 
     DisplayMetrics display_;
     TUitslagen* uitslagen_ = nullptr;
     TStartgegevens start_;
+    bool bordenKlaar_ = false;
     TOmgeving omgeving_ { G, Hints, *this, start_ };
     std::unique_ptr<TTessarMain> tessarMain_;
     std::unique_ptr<TLijnScherm2> lijnScherm2_;

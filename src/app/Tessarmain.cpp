@@ -28,18 +28,19 @@ TTessarMain::TTessarMain(TProgramma& p)
     , prog(p)
 {
     setObjectName(QStringLiteral("TessarMain"));
-    setDesignFont(this, Font { .pixelSize = 17 });
-    bouw();
-
-    // 1-2: design size, then the display.
-    setOuterSize(kDesignWidth, kDesignHeight);
+    // 1-2: the display first, so that the controls are made at their fitted size; then the
+    // design size.
     const DisplayMetrics& d = prog.Display();
     G.SchermBreedte = d.width;
     G.SchermHoogte = d.height;
-    // 4: the shared boards; the unscaled logo waits in GrafiekBord until the screens size it.
-    G.GrafiekBord.setImage(artwork::logo());
     if (d.usableHeight > 0 && d.usableHeight < d.height)
         G.SchermHoogte = d.usableHeight;
+    setDesignScale(fitFactor(G.SchermBreedte, G.SchermHoogte));
+    setDesignFont(this, Font { .pixelSize = 17 });
+    bouw();
+    setOuterSize(kDesignWidth, kDesignHeight);
+    // 4: the shared boards; the unscaled logo waits in GrafiekBord until the screens size it.
+    G.GrafiekBord.setImage(artwork::logo());
     // 5-6: fit the menu and derive the scale of every screen.
     SchaalScherm(G.SchermBreedte, G.SchermHoogte);
     G.Schaal = outerWidth() / 640.0;
@@ -272,10 +273,11 @@ void TTessarMain::maakLogo(const QImage& onbewerkt)
         LogoBitmap.font.pixelSize = px;
         return LogoBitmap.textWidth(naam);
     };
-    // The largest size whose width stays within the limit. Widths grow with the size, so start
-    // near the answer instead of trying every size from the start size up.
-    const int w0 = breedte(start);
-    int px = w0 > 0 && w0 <= grens ? std::max(start, int(start * grens / w0)) : start;
+    // The largest size whose width stays within the limit. Widths grow with the size, so the
+    // search starts at the size that fills the limit if the name is 5.25 times as wide as the
+    // font is high (as in the usual sans-serif faces) and goes from there: every size measured
+    // is a font made, so near the answer only the answer and the size above it are tried.
+    int px = std::max(start, int(grens / 5.25));
     while (px > start && breedte(px) > grens)
         --px;
     while (px < 400 && breedte(px) <= grens && breedte(px + 1) <= grens)

@@ -98,7 +98,7 @@ TLijnScherm1::TLijnScherm1(TOmgeving& omgeving)
     LijnTimer->setInterval(kTimerInterval);
     connect(LijnTimer, &QTimer::timeout, this, [this] { LijnTimerTimer(); });
 
-    KiesDemoImage->setPicture(Start.KiesDemoSticker.image());
+    KiesDemoImage->setPicture(Start.KiesDemoSticker().image());
     PasSchermAan();
     LijnTimer->stop();
     Indeling();

@@ -74,9 +74,6 @@ TSessieInstellingen LijnInstellingen()
     return s;
 }
 
-// The widest text a board line must hold; the board font shrinks until it fits.
-const QString kBreedsteRegel = QStringLiteral("+15 is het PRODUKT van +3 en +5");
-
 } // namespace
 
 TLijnScherm2::TLijnScherm2(TOmgeving& omgeving)
@@ -88,7 +85,6 @@ TLijnScherm2::TLijnScherm2(TOmgeving& omgeving)
     bouwThemaBoxen();
     PasSchermAan();
     PasLayoutAan();
-    maakBorden();
 }
 
 void TLijnScherm2::bouwThemaBoxen()
@@ -113,36 +109,6 @@ void TLijnScherm2::bouwThemaBoxen()
         setDesignFont(vraag, Font { .pixelSize = 15, .colour = kRood });
         GevraagdLabels.push_back(vraag);
     }
-}
-
-void TLijnScherm2::maakBorden()
-{
-    const int marge = G.Marge;
-    const int zijde
-        = std::max(1, std::min(GrafiekBox->width() - 2 * marge, GrafiekBox->height() - 2 * marge));
-    G.GrafiekBord.setSize(zijde, zijde);
-    G.TekstBord.setSize(std::max(1, TekstBox->width()), std::max(1, GrafiekBox->height()));
-    // Every screen is fitted to the same display size, so this screen is as high as the menu.
-    G.GrafiekBoven = std::max(0, (clientHeight() - StatusBalk->height() - zijde - marge) / 2);
-    G.GrafiekLinks = (GrafiekBox->width() - zijde - marge) / 2;
-
-    const Font bordFont = Start.KnopFont;
-    G.GrafiekBord.font = bordFont;
-    G.TekstBord.font = bordFont;
-    const int pen = std::max(1, int(Round(G.Schaal)));
-    G.GrafiekBord.pen.width = pen;
-    G.TekstBord.pen.width = pen;
-
-    // RegelHoogte keeps the height measured before the font shrinks to fit the board.
-    G.RegelHoogte = G.TekstBord.textHeight(QStringLiteral("yl"));
-    while (
-        G.TekstBord.textWidth(kBreedsteRegel) + 10 > G.TekstBord.width() && G.TekstBord.font.pixelSize > 1) {
-        G.TekstBord.font.pixelSize
-            = std::min(G.TekstBord.font.pixelSize - 1, PuntGrootte(G.TekstBord.font.pixelSize, -1));
-        G.GrafiekBord.font.pixelSize = G.TekstBord.font.pixelSize;
-    }
-    G.vlak.WisVlak(G.GrafiekBord, KnopKleur);
-    G.vlak.WisVlak(G.TekstBord, KnopKleur);
 }
 
 bool TLijnScherm2::VertaalPunt() const { return G.Thema != kVlakThema; }

@@ -10,8 +10,6 @@
 
 namespace tessar {
 
-// Practice and test of straight lines: fifteen themes on the session protocol. Its creation
-// also sizes the two shared boards and sets their font, which every later screen uses.
 // How readers hear the intersection drawn: what themes 9-11 ask, the vertex of the angle of
 // themes 12-14.
 inline Vlak::PuntWoorden SnijpuntWoorden(int thema)
@@ -19,6 +17,7 @@ inline Vlak::PuntWoorden SnijpuntWoorden(int thema)
     return thema <= 11 ? Vlak::PuntWoorden::Gevraagd : Vlak::PuntWoorden::Snijpunt;
 }
 
+// Practice and test of straight lines: fifteen themes on the session protocol.
 class TLijnScherm2 : public TSessieScherm {
 public:
     explicit TLijnScherm2(TOmgeving& omgeving);
@@ -50,7 +49,6 @@ protected:
 
 private:
     void bouwThemaBoxen();
-    void maakBorden();
 
     // Themes 1-4 and 5-8 (LijnOpgaven.cpp), 9-14 (LijnSnijpunt.cpp), 15 (LijnVlakdeel.cpp).
     void MaakPuntOpgave();

@@ -2,6 +2,7 @@
 
 #include "canvas/Kleuren.h"
 #include "platform/Access.h"
+#include "platform/Screen.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,17 +14,28 @@ namespace tessar {
 namespace {
 constexpr const char* kDesignRect = "tessarDesignRect";
 constexpr const char* kDesignFont = "tessarDesignFontPx";
+
+// The factor the widget's screen will be fitted with (1 when it is not known yet).
+double designScale(const QWidget* widget)
+{
+    const auto* screen = qobject_cast<const Screen*>(widget->window());
+    return screen ? screen->designScale() : 1.0;
+}
 } // namespace
 
 void place(QWidget* widget, int x, int y, int w, int h)
 {
-    widget->setGeometry(x, y, w, h);
+    widget->setGeometry(Screen::scaledRect(QRect(x, y, w, h), designScale(widget)));
     widget->setProperty(kDesignRect, QRect(x, y, w, h));
 }
 
 void setDesignFont(QWidget* widget, const Font& font)
 {
-    widget->setFont(toQFont(font));
+    // At once at the size it is drawn with: a control measures its text when its font is set,
+    // and every size measured costs a font of its own.
+    Font drawn = font;
+    drawn.pixelSize = Screen::scaledFontSize(font.pixelSize, designScale(widget));
+    widget->setFont(toQFont(drawn));
     widget->setProperty(kDesignFont, font.pixelSize);
     if (font.colour != kZwart)
         setTextColour(widget, font.colour);

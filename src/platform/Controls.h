@@ -20,6 +20,7 @@ namespace tessar {
 // Design geometry: every control keeps the rectangle and font size it was laid out with at
 // 640 x 480, so a screen is always scaled from its design and never from scaled values.
 void place(QWidget* widget, int x, int y, int w, int h);
+inline void place(QWidget* widget, const QRect& r) { place(widget, r.x(), r.y(), r.width(), r.height()); }
 void setDesignFont(QWidget* widget, const Font& font);
 // Colour of the text of a label, check box, button or group box caption.
 void setTextColour(QWidget* widget, const QColor& colour);

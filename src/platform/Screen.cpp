@@ -421,29 +421,43 @@ void Screen::setFormHint(const QString& hint)
 
 QString Screen::formHint() const { return hintOf(this); }
 
+double Screen::fitFactor(int W, int H)
+{
+    return double(H) / kDesignHeight >= double(W) / kDesignWidth ? double(W) / kDesignWidth
+                                                                 : double(H) / kDesignHeight;
+}
+
+QRect Screen::scaledRect(const QRect& r, double factor)
+{
+    const int left = scaled(r.left(), factor);
+    const int top = scaled(r.top(), factor);
+    return QRect(
+        left, top, scaled(r.left() + r.width(), factor) - left, scaled(r.top() + r.height(), factor) - top);
+}
+
+int Screen::scaledFontSize(int designPixels, double factor)
+{
+    return std::max(1, scaled(designPixels, factor));
+}
+
 void Screen::scaleControls(double factor)
 {
     const auto children = findChildren<QWidget*>();
     for (QWidget* w : children) {
         const QVariant design = w->property("tessarDesignRect");
-        if (design.isValid()) {
-            const QRect r = design.toRect();
-            const int left = scaled(r.left(), factor);
-            const int top = scaled(r.top(), factor);
-            w->setGeometry(left, top, scaled(r.left() + r.width(), factor) - left,
-                scaled(r.top() + r.height(), factor) - top);
-        }
+        if (design.isValid())
+            w->setGeometry(scaledRect(design.toRect(), factor));
         const QVariant px = w->property("tessarDesignFontPx");
         if (px.isValid()) {
             QFont f = w->font();
-            f.setPixelSize(std::max(1, scaled(px.toInt(), factor)));
+            f.setPixelSize(scaledFontSize(px.toInt(), factor));
             w->setFont(f);
         }
     }
     const QVariant px = property("tessarDesignFontPx");
     if (px.isValid()) {
         QFont f = font();
-        f.setPixelSize(std::max(1, scaled(px.toInt(), factor)));
+        f.setPixelSize(scaledFontSize(px.toInt(), factor));
         setFont(f);
     }
 }
@@ -451,10 +465,7 @@ void Screen::scaleControls(double factor)
 void Screen::SchaalScherm(int W, int H)
 {
     setOuterSize(kDesignWidth, kDesignHeight);
-    // Equality takes the width ratio.
-    const double factor = double(H) / kDesignHeight >= double(W) / kDesignWidth ? double(W) / kDesignWidth
-                                                                                : double(H) / kDesignHeight;
-    scaleControls(factor);
+    scaleControls(fitFactor(W, H));
     setOuterSize(W, H);
     realign();
 }

@@ -59,6 +59,20 @@ public:
     int clientWidth() const { return width(); }
     int clientHeight() const { return height(); }
 
+    // The fitting rule's factor: the smaller of W : 640 and H : 480 (the width ratio when equal).
+    static double fitFactor(int W, int H);
+    // A design rectangle at `factor`: edges rather than sizes are scaled, so neighbouring
+    // controls keep touching.
+    static QRect scaledRect(const QRect& design, double factor);
+    // A design font size at `factor` (at least one pixel).
+    static int scaledFontSize(int designPixels, double factor);
+
+    // The factor this screen will be fitted with, when known before its controls are made: they
+    // are then placed and given their fonts at the fitted size at once (the fitting still
+    // scales every control from its design).
+    void setDesignScale(double factor) { designScale_ = factor; }
+    double designScale() const { return designScale_; }
+
     // Scales every control from its design geometry and font by `factor`.
     void scaleControls(double factor);
     // The fitting rule: controls grow by the smaller of W : 640 and H : 480, the screen
@@ -119,6 +133,7 @@ private:
     QPoint origin_;
     QSize frame_ { kFrameWidth, kFrameHeight };
     Panel* statusBar_ = nullptr;
+    double designScale_ = 1.0;
     QPointer<Screen> opener_;
     std::function<void(int)> onClosed_;
     int modalResult_ = 0;

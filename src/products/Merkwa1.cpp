@@ -106,7 +106,7 @@ TProdScherm1::TProdScherm1(TOmgeving& omgeving)
     setOuterSize(kDesignWidth, kDesignHeight);
     PasSchermAan();
     // The sticker of the line-demonstration chooser.
-    const QImage& sticker = Start.KiesDemoSticker.image();
+    const QImage& sticker = Start.KiesDemoSticker().image();
     KiesDemoImage->setPicture(sticker);
     KiesDemoImage->resize(sticker.size());
     ProdTimer.stop();

@@ -77,8 +77,6 @@ TProdScherm2::TProdScherm2(TOmgeving& omgeving)
     place(TerugButton, 192, 6, 27, 27);
     PasSchermAan();
     PasLayoutAan();
-    // The glyphs and the info picture are those of the lines practice screen.
-    KopieerPlaatjes();
 }
 
 void TProdScherm2::BouwKeuzeBox()

@@ -5,6 +5,9 @@
 
 namespace tessar {
 
+namespace {
+
+// Draws the chooser sticker for the scale, margin and line height of `start`.
 Bitmap MaakKiesDemoSticker(const TStartgegevens& start)
 {
     const int w = int(Round(120 * start.Schaal));
@@ -37,6 +40,15 @@ Bitmap MaakKiesDemoSticker(const TStartgegevens& start)
     regel(QStringLiteral("DEMONSTRATIE"), start.RegelHoogte);
     regel(langste, 1.75 * start.RegelHoogte);
     return sticker;
+}
+
+} // namespace
+
+const Bitmap& TStartgegevens::KiesDemoSticker() const
+{
+    if (!kiesDemoSticker_)
+        kiesDemoSticker_ = MaakKiesDemoSticker(*this);
+    return *kiesDemoSticker_;
 }
 
 } // namespace tessar

@@ -14,6 +14,7 @@ TopicScherm::TopicScherm(TOmgeving& omgeving, const QString& caption)
     , Start(omgeving.Start)
 {
     setDesktop(Start.BureaubladHoek, Start.VensterRand);
+    setDesignScale(fitFactor(G.SchermBreedte, G.SchermHoogte));
     setWindowTitle(caption);
     setDesignFont(this, Font { .pixelSize = 13 });
 }
@@ -23,7 +24,7 @@ void TopicScherm::BouwStatusBalk(int fontPixels)
     StatusBalk = new Panel(this);
     StatusBalk->setObjectName(QStringLiteral("StatusBalk"));
     StatusBalk->alignBottom = true;
-    place(StatusBalk, 0, 448 - 40, 632, 40);
+    place(StatusBalk, kStatusBalkOntwerp);
     setDesignFont(StatusBalk, Font { .pixelSize = fontPixels, .italic = true });
     setStatusBar(StatusBalk);
 
@@ -49,12 +50,21 @@ void TopicScherm::PasSchermAan()
     }
 }
 
+TekstEnVlak IndelingTekstEnVlak(
+    const QRect& tekst, const QRect& vlak, int clientHoogte, int buitenBreedte, int statusHoogte, int marge)
+{
+    const int hoogte = clientHoogte - 2 * marge - statusHoogte;
+    const int tekstBreedte = vlak.x() - tekst.x();
+    return { QRect(tekst.x(), tekst.y(), tekstBreedte, hoogte),
+        QRect(vlak.x(), vlak.y(), buitenBreedte - tekstBreedte - marge, hoogte) };
+}
+
 void TopicScherm::PlaatsTekstEnVlak(QWidget* tekstBox, QWidget* grafiekBox)
 {
-    const int hoogte = clientHeight() - 2 * G.Marge - StatusBalk->height();
-    const int tekstBreedte = grafiekBox->x() - tekstBox->x();
-    tekstBox->setGeometry(tekstBox->x(), tekstBox->y(), tekstBreedte, hoogte);
-    grafiekBox->setGeometry(grafiekBox->x(), grafiekBox->y(), outerWidth() - tekstBreedte - G.Marge, hoogte);
+    const TekstEnVlak indeling = IndelingTekstEnVlak(tekstBox->geometry(), grafiekBox->geometry(),
+        clientHeight(), outerWidth(), StatusBalk->height(), G.Marge);
+    tekstBox->setGeometry(indeling.tekst);
+    grafiekBox->setGeometry(indeling.vlak);
 }
 
 void TopicScherm::ToonHelp(int context, std::function<void()> after)

@@ -14,6 +14,20 @@ struct TGedeeld;
 struct TOmgeving;
 struct TStartgegevens;
 
+// The status bar's design place at the bottom of every topic screen.
+inline constexpr QRect kStatusBalkOntwerp { 0, 448 - 40, 632, 40 };
+
+// The places of a text box at the left and the plane at the right.
+struct TekstEnVlak {
+    QRect tekst;
+    QRect vlak;
+};
+// The text-left, plane-right layout from the boxes' fitted places: both as high as the room
+// above the status bar, the text up to the plane, the plane to the right edge of a screen
+// `buitenBreedte` wide (frame included) whose client area is `clientHoogte` high.
+TekstEnVlak IndelingTekstEnVlak(
+    const QRect& tekst, const QRect& vlak, int clientHoogte, int buitenBreedte, int statusHoogte, int marge);
+
 // What every topic screen has: the shared state, a status bar at the bottom with Einde at the
 // left and the help button (the menu's glyph, at the menu's left) at the right, and the
 // fitting to the display at creation. It reaches other screens only through the navigation.

@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "screens/Gedeeld.h"
 #include "screens/Startgegevens.h"
+#include "session/Borden.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -74,13 +75,13 @@ void TSessieScherm::BouwSessie()
 
     TekstBox = new PaintBox(this);
     TekstBox->setObjectName(QStringLiteral("TekstBox"));
-    place(TekstBox, 5, 5, 220, 349);
+    place(TekstBox, kTekstBoxOntwerp);
     setDesignFont(TekstBox, Font { .pixelSize = 15 });
     TekstBox->setAccessibleName(QStringLiteral("Tekst"));
 
     GrafiekBox = new PaintBox(this);
     GrafiekBox->setObjectName(QStringLiteral("GrafiekBox"));
-    place(GrafiekBox, 230, 5, 401, 401);
+    place(GrafiekBox, kGrafiekBoxOntwerp);
     GrafiekBox->setAccessibleName(QStringLiteral("Figuur"));
 
     KeuzeBox = new QGroupBox(this);
@@ -187,15 +188,6 @@ void TSessieScherm::BouwSessie()
     StartButton->setIcon(QIcon(QPixmap::fromImage(artwork::startGlyph())));
     StartButton->setIconSize(artwork::startGlyph().size());
     connect(StartButton, &QPushButton::clicked, this, [this] { StartButtonClick(); });
-}
-
-void TSessieScherm::KopieerPlaatjes()
-{
-    TerugButton->setGlyph(Start.TerugGlyph);
-    TerugButton->setIconSize(Start.TerugGlyphMaat);
-    StartButton->setIcon(Start.StartGlyph);
-    StartButton->setIconSize(Start.StartGlyphMaat);
-    InfoImage->setPicture(Start.InfoPlaatje);
 }
 
 QCheckBox* TSessieScherm::MaakThemaBox(int tag, const QString& caption, int x, int y, int w, int h)

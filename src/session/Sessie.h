@@ -126,9 +126,6 @@ protected:
     // Builds the protocol's controls at their design places (lines-screen layout). Call after
     // BouwStatusBalk() and before PasSchermAan().
     void BouwSessie();
-    // The START and back glyphs and the info picture of the start-up record (the products
-    // screen shows the lines screen's).
-    void KopieerPlaatjes();
     // A theme check box in KeuzeBox with Tag `tag` (design geometry inside KeuzeBox).
     QCheckBox* MaakThemaBox(int tag, const QString& caption, int x, int y, int w, int h);
     // Creation steps 1.4 and 1.5: the paint boxes fill the height above the status bar, the

@@ -1,4 +1,8 @@
+#include "app/Tessarmain.h"
+#include "session/Sessie.h"
 #include "support/Driver.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,8 @@ TEST_P(LaterGemaakt, ComesOutAsAtStartAndLeavesTheSharedStateAlone)
         eerst = d.prog().Scherm(GetParam()).grab().toImage();
     }
     Driver d;
+    // A screen that ran before had the boards made.
+    d.prog().BordenKlaar();
     verstoor(d.G());
     const Stand voor = standVan(d.G());
     const QImage later = d.prog().Scherm(GetParam()).grab().toImage();
@@ -75,25 +81,54 @@ TEST_P(LaterGemaakt, ComesOutAsAtStartAndLeavesTheSharedStateAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schermen, LaterGemaakt,
-    ::testing::Values(SchermId::LijnScherm1, SchermId::LijnDemo1, SchermId::LijnDemo2, SchermId::LijnDemo4,
-        SchermId::LijnDemo5, SchermId::ProdScherm2, SchermId::ProdScherm1, SchermId::GrafScherm,
-        SchermId::HelpScherm),
+    ::testing::Values(SchermId::LijnScherm2, SchermId::LijnScherm1, SchermId::LijnDemo1, SchermId::LijnDemo2,
+        SchermId::LijnDemo4, SchermId::LijnDemo5, SchermId::ProdScherm2, SchermId::ProdScherm1,
+        SchermId::GrafScherm, SchermId::HelpScherm),
     [](const auto& info) { return std::to_string(int(info.param)); });
 
-TEST(Startgegevens, HoldTheBoardsAndPicturesAsTheyStoodAtStart)
+// At start only the menu is made; the boards are sized for the practice screens' text and plane
+// boxes all the same, at every display size and frame, whichever practice screen comes first.
+TEST(Startgegevens, BoardsFitThePracticeScreensWithoutMakingThem)
+{
+    DisplayMetrics smalleRand = test::k800;
+    smalleRand.frameWidth = 2;
+    smalleRand.frameHeight = 20;
+    for (const DisplayMetrics& display : { test::k640, test::k800, test::k1024TaakBalk, smalleRand }) {
+        for (const SchermId id : { SchermId::LijnScherm2, SchermId::ProdScherm2, SchermId::GrafScherm }) {
+            SCOPED_TRACE(testing::Message() << display.width << "x" << display.usableHeight << " frame "
+                                            << display.frameHeight << ", screen " << int(id));
+            Driver d(display);
+            int schermen = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                schermen += qobject_cast<Screen*>(w) != nullptr;
+            EXPECT_EQ(schermen, 1);
+
+            const TGedeeld& g = d.G();
+            const auto& s = static_cast<const TSessieScherm&>(d.prog().Scherm(id));
+            const int zijde = std::min(s.GrafiekBox->width(), s.GrafiekBox->height()) - 2 * g.Marge;
+            EXPECT_EQ(g.GrafiekBord.image().size(), QSize(zijde, zijde));
+            EXPECT_EQ(g.TekstBord.image().size(), QSize(s.TekstBox->width(), s.GrafiekBox->height()));
+            EXPECT_EQ(g.GrafiekBoven, (s.clientHeight() - s.StatusBalk->height() - zijde - g.Marge) / 2);
+            EXPECT_EQ(g.GrafiekLinks, (s.GrafiekBox->width() - zijde - g.Marge) / 2);
+            // The board font starts from the menu's topic buttons and shrinks to the board.
+            const TStartgegevens& start = d.prog().Startgegevens();
+            EXPECT_EQ(start.KnopFont.pixelSize, d.prog().TessarMain().GrafDemoButton->font().pixelSize());
+            EXPECT_TRUE(start.TekstFont.sameShape(g.TekstBord.font));
+            EXPECT_LE(start.TekstFont.pixelSize, start.KnopFont.pixelSize);
+            EXPECT_LE(g.TekstBord.textWidth(QStringLiteral("+15 is het PRODUKT van +3 en +5")) + 10,
+                g.TekstBord.width());
+            EXPECT_EQ(start.RegelHoogte, g.RegelHoogte);
+        }
+    }
+}
+
+TEST(Startgegevens, StickerDrawnOnFirstNeedAtTheScale)
 {
     Driver d;
     const TStartgegevens& s = d.prog().Startgegevens();
-    EXPECT_EQ(s.Schaal, d.G().Schaal);
-    EXPECT_EQ(s.Marge, d.G().Marge);
-    EXPECT_EQ(s.GrafiekBordMaat, d.G().GrafiekBord.image().size());
-    EXPECT_EQ(s.TekstBordMaat, d.G().TekstBord.image().size());
-    EXPECT_TRUE(s.TekstFont.sameShape(d.G().TekstBord.font));
-    EXPECT_EQ(s.RegelHoogte, d.G().RegelHoogte);
+    const Bitmap& sticker = s.KiesDemoSticker();
+    EXPECT_EQ(&sticker, &s.KiesDemoSticker());
+    EXPECT_EQ(sticker.image().size(), QSize(Round(120 * s.Schaal), Round(50 * s.Schaal)));
     EXPECT_FALSE(s.HelpGlyph.isNull());
-    EXPECT_FALSE(s.StartGlyph.isNull());
-    EXPECT_FALSE(s.TerugGlyph.isNull());
-    EXPECT_FALSE(s.InfoPlaatje.isNull());
     EXPECT_FALSE(s.Logo.isEmpty());
-    EXPECT_EQ(s.KiesDemoSticker.image().size(), QSize(Round(120 * s.Schaal), Round(50 * s.Schaal)));
 }

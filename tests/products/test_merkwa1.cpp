@@ -72,7 +72,7 @@ TEST(ProdDemo, ChooserAtTheStart)
 TEST(ProdDemo, StickerOfTheStartUpRecord)
 {
     Driver d;
-    const QImage eigen = d.prog().Startgegevens().KiesDemoSticker.image();
+    const QImage eigen = d.prog().Startgegevens().KiesDemoSticker().image();
     EXPECT_EQ(eigen.size(), QSize(Round(120 * d.G().Schaal), Round(50 * d.G().Schaal)));
     EXPECT_EQ(eigen.pixelColor(eigen.width() / 2, eigen.height() - 4), QColor(255, 255, 0));
     EXPECT_EQ(eigen.pixelColor(0, 0), QColor(255, 0, 0));

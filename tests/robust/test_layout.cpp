@@ -460,7 +460,7 @@ private:
 
     void keurSticker(Driver& d, ImageBox* plaatje)
     {
-        const Bitmap& sticker = d.prog().Startgegevens().KiesDemoSticker;
+        const Bitmap& sticker = d.prog().Startgegevens().KiesDemoSticker();
         const QRect binnen(0, 0, sticker.width(), sticker.height());
         for (const TextEntry& t : sticker.texts())
             if (const QRect inkt = Inkt(t, sticker.font.name); !binnen.contains(inkt))

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "app/Tessarmain.h"
 #include "products/Merkwa1.h"
 #include "support/Driver.h"
-
-#include <algorithm>
 
 namespace tessar::test {
 
@@ -30,21 +27,11 @@ inline QStringList Na(const Bitmap& bord, const QString& anker)
     return i < 0 ? QStringList() : t.mid(i + 1);
 }
 
-// Opens the products demonstration as the menu does, with boards of the size and line height that
-// the lines practice screen gives them at creation.
+// Opens the products demonstration as the menu does.
 inline TProdScherm1& OpenProdDemo(Driver& d)
 {
-    TProdScherm1& s = d.prog().ProdScherm1();
-    if (d.G().TekstBord.width() < s.TekstBox->width()) {
-        d.G().TekstBord.setSize(s.TekstBox->width(), s.TekstBox->height());
-        const int zijde = std::min(s.GrafiekBox->width(), s.GrafiekBox->height()) - 2 * d.G().Marge;
-        d.G().GrafiekBord.setSize(zijde, zijde);
-        d.G().TekstBord.font.pixelSize = d.prog().TessarMain().GrafDemoButton->font().pixelSize();
-        d.G().GrafiekBord.font = d.G().TekstBord.font;
-        d.G().RegelHoogte = d.G().TekstBord.textHeight(QStringLiteral("yl"));
-    }
     d.click("KwadDemoButton");
-    return s;
+    return d.prog().ProdScherm1();
 }
 
 } // namespace tessar::test
