@@ -67,6 +67,46 @@ static void BM_BoekItem(benchmark::State& state)
 }
 BENCHMARK(BM_BoekItem)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// The same Enter while another program holds a write lock on the results file the whole time:
+// the booking waits only briefly, the item waits in memory and in the waiting file, and the
+// feedback comes at once instead of after the store's five seconds.
+static void BM_BoekItemBijVastgehoudenBestand(benchmark::State& state)
+{
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("u.sqlite"));
+    Driver d(pad);
+    Begin(d, "LijnOefenButton", { 1 });
+    auto* scherm = dynamic_cast<TSessieScherm*>(d.active());
+    {
+        QSqlDatabase ander = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ander"));
+        ander.setDatabaseName(pad);
+        ander.open();
+        QSqlQuery slot(ander);
+        slot.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        slot.exec(QStringLiteral("UPDATE sessie SET punten = punten"));
+        std::vector<double> ms;
+        QElapsedTimer klok;
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (!VeldZichtbaar(d))
+                scherm->ContinueButtonClick();
+            QLineEdit* veld = scherm->InvoerVeld;
+            veld->setFocus();
+            veld->setText(JuistAntwoord(d));
+            state.ResumeTiming();
+            klok.start();
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(veld, &enter);
+            ms.push_back(klok.nsecsElapsed() / 1e6);
+        }
+        state.counters["wachtend"] = d.uitslagen()->Wachtend();
+        Spreiding(state, ms);
+        slot.exec(QStringLiteral("ROLLBACK"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("ander"));
+}
+BENCHMARK(BM_BoekItemBijVastgehoudenBestand)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // A results file with `aantal` kept sessions (names of 300 pupils, six classes, three topics).
 static void VulSessies(const QString& pad, int aantal)
 {

@@ -1,8 +1,10 @@
 #include "results/UitslagOpslag.h"
 
 #include "results/DataMap.h"
+#include "results/ItemJson.h"
 #include "results/SnelleQuery.h"
 #include "results/Tijden.h"
+#include "results/WachtBestand.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -172,50 +175,6 @@ template <class Query> TSessieRij LeesRij(const Query& q)
     r.Eerste = q.value(12).toInt();
     r.Maximum = q.value(13).toInt();
     return r;
-}
-
-QByteArray OpgaveJson(const std::vector<TBordTekst>& opgave)
-{
-    QJsonArray lijst;
-    for (const TBordTekst& t : opgave) {
-        lijst.append(QJsonObject { { QStringLiteral("t"), t.Tekst }, { QStringLiteral("x"), t.Plaats.x() },
-            { QStringLiteral("y"), t.Plaats.y() }, { QStringLiteral("w"), t.Plaats.width() },
-            { QStringLiteral("h"), t.Plaats.height() }, { QStringLiteral("c"), t.Kleur.name() },
-            { QStringLiteral("b"), t.Vet } });
-    }
-    return QJsonDocument(lijst).toJson(QJsonDocument::Compact);
-}
-
-std::vector<TBordTekst> LeesOpgave(const QByteArray& json)
-{
-    std::vector<TBordTekst> uit;
-    for (const QJsonValue& v : QJsonDocument::fromJson(json).array()) {
-        const QJsonObject o = v.toObject();
-        uit.push_back({ o.value(QStringLiteral("t")).toString(),
-            QRect(o.value(QStringLiteral("x")).toInt(), o.value(QStringLiteral("y")).toInt(),
-                o.value(QStringLiteral("w")).toInt(), o.value(QStringLiteral("h")).toInt()),
-            QColor::fromString(o.value(QStringLiteral("c")).toString()),
-            o.value(QStringLiteral("b")).toBool() });
-    }
-    return uit;
-}
-
-QByteArray InvoerJson(const std::vector<TInvoerVerslag>& invoer)
-{
-    QJsonArray lijst;
-    for (const TInvoerVerslag& i : invoer)
-        lijst.append(QJsonObject { { QStringLiteral("v"), i.Vraag }, { QStringLiteral("t"), i.Tekst } });
-    return QJsonDocument(lijst).toJson(QJsonDocument::Compact);
-}
-
-std::vector<TInvoerVerslag> LeesInvoer(const QByteArray& json)
-{
-    std::vector<TInvoerVerslag> uit;
-    for (const QJsonValue& v : QJsonDocument::fromJson(json).array()) {
-        const QJsonObject o = v.toObject();
-        uit.push_back({ o.value(QStringLiteral("v")).toString(), o.value(QStringLiteral("t")).toString() });
-    }
-    return uit;
 }
 
 QByteArray Png(const QImage& beeld)
@@ -473,6 +432,7 @@ TUitslagOpslag::Poging TUitslagOpslag::probeer(int wachtMs)
         return mislukt();
     inode_ = Inode(pad_);
     toestand_ = Toestand::Open;
+    herstelWezen();
     return Poging::Gelukt;
 }
 
@@ -567,85 +527,90 @@ bool TUitslagOpslag::schrijfbaar()
     return Open() || Herprobeer();
 }
 
+bool TUitslagOpslag::schrijfItem(QSqlQuery& q, qint64& id, const TSessieRij& s, const TItemVerslag& item,
+    const QByteArray& figuur, bool merk)
+{
+    const QByteArray opgave = OpgaveJson(item.Opgave);
+    if (id != 0) {
+        // Deleted from another copy (or by hand): the item goes into a new row.
+        q.prepare(QStringLiteral("SELECT 1 FROM sessie WHERE id = ?"));
+        q.addBindValue(id);
+        if (!q.exec())
+            return false;
+        if (!q.next()) {
+            merken_.Geef(id);
+            id = 0;
+        }
+        q.finish();
+    }
+    if (id == 0) {
+        q.prepare(
+            QStringLiteral("INSERT INTO sessie (naam, klas, onderwerp, modus, niveau, niveau_naam, begin)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(ZonderStuurtekens(s.Naam));
+        q.addBindValue(ZonderStuurtekens(s.Klas));
+        q.addBindValue(NietNull(s.Onderwerp));
+        q.addBindValue(Modus(s.Modus));
+        q.addBindValue(s.Niveau);
+        q.addBindValue(NietNull(s.NiveauNaam));
+        q.addBindValue(Tijd(s.Begin));
+        if (!q.exec())
+            return false;
+        id = q.lastInsertId().toLongLong();
+        // Marked running before the row is visible to any other copy.
+        if (merk)
+            merken_.Neem(id);
+    }
+    q.prepare(
+        QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
+                       " punten, maximum, duur_ms, geboekt, vraag, antwoord) VALUES (?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(id);
+    q.addBindValue(item.Volgnummer);
+    q.addBindValue(item.Thema);
+    q.addBindValue(NietNull(item.ThemaNaam));
+    q.addBindValue(QString::fromUtf8(opgave));
+    q.addBindValue(figuur.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(figuur));
+    q.addBindValue(item.Goed ? 1 : 0);
+    q.addBindValue(item.Punten);
+    q.addBindValue(item.MaxPunten);
+    q.addBindValue(item.DuurMs);
+    q.addBindValue(Tijd(item.Geboekt));
+    q.addBindValue(NietNull(item.Vraag.join(QLatin1Char('\n'))));
+    q.addBindValue(NietNull(item.Antwoord));
+    if (!q.exec())
+        return false;
+    const qint64 itemId = q.lastInsertId().toLongLong();
+    for (const TPogingVerslag& p : item.Pogingen) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO poging (item_id, nummer, invoer, goed, duur_ms, fout) VALUES (?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(itemId);
+        q.addBindValue(p.Nummer);
+        q.addBindValue(QString::fromUtf8(InvoerJson(p.Invoer)));
+        q.addBindValue(p.Goed ? 1 : 0);
+        q.addBindValue(p.DuurMs);
+        q.addBindValue(NietNull(p.Fout));
+        if (!q.exec())
+            return false;
+    }
+    q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, eerste = eerste + ?,"
+                             " punten = punten + ?, maximum = maximum + ? WHERE id = ?"));
+    q.addBindValue(item.Goed ? 1 : 0);
+    q.addBindValue(item.GoedBijEerste() ? 1 : 0);
+    q.addBindValue(item.Punten);
+    q.addBindValue(item.MaxPunten);
+    q.addBindValue(id);
+    return q.exec();
+}
+
 std::optional<qint64> TUitslagOpslag::BewaarItem(
     qint64 sessieId, const TSessieRij& s, const TItemVerslag& item, const QByteArray* figuurPng)
 {
     if (!schrijfbaar())
         return std::nullopt;
-    const QByteArray opgave = OpgaveJson(item.Opgave);
     const QByteArray figuur = figuurPng ? *figuurPng : Png(item.Figuur);
     qint64 id = sessieId;
-    const bool gelukt = transactie([&](QSqlQuery& q) {
-        if (id != 0) {
-            // Deleted from another copy (or by hand): the item goes into a new row.
-            q.prepare(QStringLiteral("SELECT 1 FROM sessie WHERE id = ?"));
-            q.addBindValue(id);
-            if (!q.exec())
-                return false;
-            if (!q.next()) {
-                merken_.Geef(id);
-                id = 0;
-            }
-            q.finish();
-        }
-        if (id == 0) {
-            q.prepare(
-                QStringLiteral("INSERT INTO sessie (naam, klas, onderwerp, modus, niveau, niveau_naam, begin)"
-                               " VALUES (?, ?, ?, ?, ?, ?, ?)"));
-            q.addBindValue(ZonderStuurtekens(s.Naam));
-            q.addBindValue(ZonderStuurtekens(s.Klas));
-            q.addBindValue(NietNull(s.Onderwerp));
-            q.addBindValue(Modus(s.Modus));
-            q.addBindValue(s.Niveau);
-            q.addBindValue(NietNull(s.NiveauNaam));
-            q.addBindValue(Tijd(s.Begin));
-            if (!q.exec())
-                return false;
-            id = q.lastInsertId().toLongLong();
-            // Marked running before the row is visible to any other copy.
-            merken_.Neem(id);
-        }
-        q.prepare(
-            QStringLiteral("INSERT INTO item (sessie_id, volgnummer, thema, thema_naam, opgave, figuur, goed,"
-                           " punten, maximum, duur_ms, geboekt, vraag, antwoord) VALUES (?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?, ?)"));
-        q.addBindValue(id);
-        q.addBindValue(item.Volgnummer);
-        q.addBindValue(item.Thema);
-        q.addBindValue(NietNull(item.ThemaNaam));
-        q.addBindValue(QString::fromUtf8(opgave));
-        q.addBindValue(figuur.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(figuur));
-        q.addBindValue(item.Goed ? 1 : 0);
-        q.addBindValue(item.Punten);
-        q.addBindValue(item.MaxPunten);
-        q.addBindValue(item.DuurMs);
-        q.addBindValue(Tijd(item.Geboekt));
-        q.addBindValue(NietNull(item.Vraag.join(QLatin1Char('\n'))));
-        q.addBindValue(NietNull(item.Antwoord));
-        if (!q.exec())
-            return false;
-        const qint64 itemId = q.lastInsertId().toLongLong();
-        for (const TPogingVerslag& p : item.Pogingen) {
-            q.prepare(QStringLiteral("INSERT INTO poging (item_id, nummer, invoer, goed, duur_ms, fout) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)"));
-            q.addBindValue(itemId);
-            q.addBindValue(p.Nummer);
-            q.addBindValue(QString::fromUtf8(InvoerJson(p.Invoer)));
-            q.addBindValue(p.Goed ? 1 : 0);
-            q.addBindValue(p.DuurMs);
-            q.addBindValue(NietNull(p.Fout));
-            if (!q.exec())
-                return false;
-        }
-        q.prepare(QStringLiteral("UPDATE sessie SET items = items + 1, goed = goed + ?, eerste = eerste + ?,"
-                                 " punten = punten + ?, maximum = maximum + ? WHERE id = ?"));
-        q.addBindValue(item.Goed ? 1 : 0);
-        q.addBindValue(item.GoedBijEerste() ? 1 : 0);
-        q.addBindValue(item.Punten);
-        q.addBindValue(item.MaxPunten);
-        q.addBindValue(id);
-        return q.exec();
-    });
+    const bool gelukt = transactie([&](QSqlQuery& q) { return schrijfItem(q, id, s, item, figuur, true); });
     if (!gelukt) {
         if (id != sessieId)
             merken_.Geef(id); // the new row was taken back
@@ -653,6 +618,55 @@ std::optional<qint64> TUitslagOpslag::BewaarItem(
         return std::nullopt;
     }
     return id;
+}
+
+void TUitslagOpslag::herstelWezen()
+{
+    for (TWachtBestand::Wees& wees : TWachtBestand::Wezen(pad_)) {
+        // Each item once: one already written (before its program stopped) is left out.
+        const bool gelukt = transactie([&](QSqlQuery& q) {
+            std::map<qint64, qint64> nieuw; // a session's id in the file -> the row it went to
+            for (const TWachtItem& w : wees.Items) {
+                qint64 id = 0;
+                const QString begin = Tijd(w.Sessie.Begin);
+                const QString naam = ZonderStuurtekens(w.Sessie.Naam);
+                if (const auto it = nieuw.find(w.SessieId); w.SessieId != 0 && it != nieuw.end()) {
+                    id = it->second;
+                } else {
+                    q.prepare(
+                        QStringLiteral("SELECT id FROM sessie WHERE begin = ? AND naam = ? AND onderwerp = ?"
+                                       " ORDER BY (id = ?) DESC, id LIMIT 1"));
+                    q.addBindValue(begin);
+                    q.addBindValue(naam);
+                    q.addBindValue(NietNull(w.Sessie.Onderwerp));
+                    q.addBindValue(w.SessieId);
+                    if (!q.exec())
+                        return false;
+                    if (q.next())
+                        id = q.value(0).toLongLong();
+                    q.finish();
+                }
+                if (id != 0) {
+                    q.prepare(QStringLiteral(
+                        "SELECT 1 FROM item WHERE sessie_id = ? AND volgnummer = ? AND geboekt = ?"));
+                    q.addBindValue(id);
+                    q.addBindValue(w.Item.Volgnummer);
+                    q.addBindValue(Tijd(w.Item.Geboekt));
+                    if (!q.exec())
+                        return false;
+                    const bool er = q.next();
+                    q.finish();
+                    if (er)
+                        continue;
+                }
+                if (!schrijfItem(q, id, w.Sessie, w.Item, w.Png, false))
+                    return false;
+                nieuw[w.SessieId] = id;
+            }
+            return true;
+        });
+        TWachtBestand::Ruim(wees, gelukt);
+    }
 }
 
 bool TUitslagOpslag::BewaarEinde(qint64 sessieId, const QDateTime& einde)

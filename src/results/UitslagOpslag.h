@@ -144,6 +144,12 @@ private:
     bool schrijfbaar();
     // Runs `werk` inside BEGIN IMMEDIATE ... COMMIT, rolling back when it fails.
     bool transactie(const std::function<bool(QSqlQuery&)>& werk);
+    // Writes an item (and its session's row when `id` is 0 or the row is gone) inside a
+    // transaction; `merk` marks a new row as running in this program.
+    bool schrijfItem(QSqlQuery& q, qint64& id, const TSessieRij& s, const TItemVerslag& item,
+        const QByteArray& figuur, bool merk);
+    // Items that a program which stopped left waiting beside the file.
+    void herstelWezen();
     // After a failed write: a damaged file is moved aside, a file that another copy moved is
     // opened again.
     void naFout();

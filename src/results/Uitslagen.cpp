@@ -76,6 +76,7 @@ TUitslagVragen TUitslagVragen::Dialogen()
 TUitslagen::TUitslagen(const QString& pad, TUitslagVragen vragen)
     : Vragen(std::move(vragen))
     , opslag_(pad)
+    , wachtBestand_(opslag_.Pad())
 {
     herhaal_.setInterval(kHerhaalMs);
     herhaal_.callOnTimeout([this] {
@@ -86,8 +87,9 @@ TUitslagen::TUitslagen(const QString& pad, TUitslagVragen vragen)
 
 TUitslagen::~TUitslagen()
 {
-    // A last try for what still waits.
+    // A last try for what still waits; what still waits then stays in the waiting file.
     schrijfAlles();
+    legVast();
     delete blad_.data();
     delete geschiedenis_.data();
 }
@@ -258,6 +260,8 @@ bool TUitslagen::schrijf(TWachtrij& w)
             eigenSessies_.push_back(w.Id);
         }
         w.Items.erase(w.Items.begin());
+        if (w.Vastgelegd > 0)
+            --w.Vastgelegd;
     }
     if (w.EindeWacht && w.Id != 0 && !opslag_.BewaarEinde(w.Id, w.Sessie.Einde))
         return false;
@@ -275,8 +279,31 @@ void TUitslagen::schrijfAlles()
         schrijf(sessie_);
 }
 
+void TUitslagen::legVast()
+{
+    if (Wachtend() == 0) {
+        wachtBestand_.Leeg();
+        return;
+    }
+    const auto leg = [this](TWachtrij& w) {
+        for (; w.Vastgelegd < w.Items.size(); ++w.Vastgelegd) {
+            const TItemVerslag& item = w.Items[w.Vastgelegd];
+            const bool voorbereid = !item.Figuur.isNull() && item.Figuur.cacheKey() == figuurSleutel_;
+            if (!wachtBestand_.Voeg({ w.Sessie, w.Id, item,
+                    voorbereid ? figuurPng_ : TUitslagOpslag::FiguurPng(item.Figuur) }))
+                return false;
+        }
+        return true;
+    };
+    for (TWachtrij& w : achterstand_)
+        if (!leg(w))
+            return;
+    leg(sessie_);
+}
+
 void TUitslagen::naSchrijven(QWidget* ouder)
 {
+    legVast();
     // A file found damaged and moved aside while in use.
     meldNieuw(ouder);
     const bool wacht = Wachtend() > 0 || sessie_.EindeWacht || !achterstand_.empty();
@@ -303,9 +330,12 @@ void TUitslagen::ItemGeboekt(const TItemVerslag& item)
 {
     if (!sessieLoopt_ || !bruikbaar())
         return;
-    // Items that wait (the file was held or the disk full) go first.
+    // While items wait (the file is held, the disk full) a new one joins them without a try of
+    // its own: the pupil's feedback never waits twice; the retry writes them in order.
+    const bool wachtAl = Wachtend() > 0;
     sessie_.Items.push_back(item);
-    schrijfAlles();
+    if (!wachtAl)
+        schrijfAlles();
     naSchrijven(nullptr);
 }
 

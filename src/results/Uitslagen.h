@@ -3,6 +3,7 @@
 #include "results/Docentcode.h"
 #include "results/DocentcodeDialoog.h"
 #include "results/UitslagOpslag.h"
+#include "results/WachtBestand.h"
 #include "session/ItemVerslag.h"
 
 #include <QObject>
@@ -119,12 +120,14 @@ private:
         TSessieRij Sessie;
         qint64 Id = 0; // 0 until its row is made
         std::vector<TItemVerslag> Items;
+        size_t Vastgelegd = 0; // the first items, kept in the waiting file as well
         bool EindeWacht = false;
     };
 
     bool docentToegang(QWidget* ouder);
 
     TUitslagOpslag opslag_;
+    TWachtBestand wachtBestand_;
     TDocentcode docentcode_ { opslag_ };
     TLeerling leerling_;
     int gemeld_ = 0; // the store's messages told so far
@@ -144,6 +147,9 @@ private:
     QByteArray figuurPng_;
     bool schrijf(TWachtrij& w);
     void schrijfAlles();
+    // Items that could not be written go into the waiting file before the pupil sees the
+    // feedback; it goes when nothing waits any more.
+    void legVast();
     void naSchrijven(QWidget* ouder);
     void meldNieuw(QWidget* ouder);
     bool bruikbaar() const { return opslag_.Open() || opslag_.Later(); }

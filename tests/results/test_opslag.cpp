@@ -6,6 +6,7 @@
 #include "results/Geschiedenis.h"
 #include "results/UitslagOpslag.h"
 #include "results/Uitslagen.h"
+#include "results/WachtBestand.h"
 #include "support/Driver.h"
 
 #include <QCoreApplication>
@@ -284,6 +285,7 @@ TEST_F(Opslag, EenSlotBijHetStartenWachtOpLater)
     ASSERT_TRUE(ander->Exec(QStringLiteral("COMMIT")));
     ander.reset();
     uitslagen.ItemGeboekt(Item(2));
+    uitslagen.SessieEindigt();
     EXPECT_EQ(uitslagen.Wachtend(), 0);
     EXPECT_TRUE(uitslagen.Opslag().Open());
     const std::vector<TSessieRij> s = uitslagen.Opslag().Sessies();
@@ -604,6 +606,57 @@ TEST_F(Opslag, EenSessieVanEenGestoptProgrammaIsNietBezig)
     kind->waitForFinished();
     EXPECT_FALSE(opslag.Sessies()[0].Bezig);
     EXPECT_TRUE(opslag.Verwijder(opslag.Sessies()[0].Id));
+}
+
+// Items booked while another program holds the file are kept in a waiting file before the
+// feedback shows: a program stopped then loses nothing, the next one writes them in, once.
+TEST_F(Opslag, WachtendeItemsOverlevenEenHardeStop)
+{
+    Vul(1, 1);
+    auto ander = std::make_unique<Verbinding>(pad(), QStringLiteral("ander"));
+    std::vector<Message> berichten;
+    ScopedMessageHandler opvang([&](const Message& m) { berichten.push_back(m); });
+    const auto wachtBestanden = [&] {
+        return QDir(map.path()).entryList({ QStringLiteral("uitslagen.sqlite-wacht-*") }, QDir::Files);
+    };
+    {
+        TUitslagen uitslagen(pad());
+        uitslagen.SessieBegint(Verslag());
+        uitslagen.ItemGeboekt(Item(1));
+        ASSERT_TRUE(ander->Exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(ander->Exec(QStringLiteral("UPDATE sessie SET punten = punten")));
+        uitslagen.ItemGeboekt(Item(2));
+        uitslagen.ItemGeboekt(Item(3));
+        EXPECT_EQ(uitslagen.Wachtend(), 2);
+        ASSERT_EQ(wachtBestanden().size(), 1);
+        // Its program runs: nobody else takes the items over.
+        EXPECT_TRUE(TWachtBestand::Wezen(pad()).empty());
+        // The program ends as a kill would leave it: the file is still held.
+    }
+    ASSERT_EQ(wachtBestanden().size(), 1);
+    const QString wacht = map.filePath(wachtBestanden().front());
+    const QByteArray inhoud = Inhoud(wacht);
+    ASSERT_TRUE(ander->Exec(QStringLiteral("COMMIT")));
+    ander.reset();
+    for (int keer = 0; keer < 2; ++keer) {
+        SCOPED_TRACE(keer);
+        TUitslagOpslag opslag(pad());
+        EXPECT_TRUE(wachtBestanden().isEmpty());
+        const std::vector<TSessieRij> s = opslag.Sessies();
+        ASSERT_EQ(s.size(), 2u);
+        EXPECT_EQ(s[0].Items, 3);
+        const std::optional<TSessieUitslag> u = opslag.Uitslag(s[0].Id);
+        ASSERT_TRUE(u);
+        ASSERT_EQ(u->Items.size(), 3u);
+        EXPECT_EQ(u->Items[2].Volgnummer, 3);
+        EXPECT_EQ(u->Items[2].Pogingen.size(), 1u);
+        // The same file once more (a program stopped after writing but before removing it):
+        // nothing is written twice.
+        QFile f(wacht);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    EXPECT_TRUE(berichten.empty());
 }
 
 // Control characters in a pasted name or class never reach the file.
