@@ -478,6 +478,25 @@ int main(int argc, char** argv)
         }
     }
     {
+        // A named mistake in graphs practice: the hint under the first wrong attempt, then the
+        // worked answer that names it after the second.
+        Driver d;
+        d.click(QStringLiteral("GrafOefButton"));
+        d.click(QStringLiteral("CheckBox3"));
+        d.click(QStringLiteral("StartButton"));
+        // The drawn item's a with the wrong sign (its p so where a is 0).
+        const TGrafiek g = d.prog().GrafScherm().Opgave.Grafiek;
+        const QString a = QString::number(g.GrafA == 0 ? 0 : -g.GrafA);
+        const QString p = QString::fromStdString(KortsteDecimaal(g.GrafA == 0 ? -g.GrafP : g.GrafP));
+        for (int poging = 0; poging < 2; ++poging) {
+            for (const QString& tekst : { a, QString::number(g.GrafB), p })
+                d.typeEnter(QStringLiteral("InvoerVeld"), tekst);
+            bewaar(d, poging == 0 ? "graphs_hint.png" : "graphs_hint_worked.png");
+            if (poging == 0)
+                d.click(QStringLiteral("ContinueButton"));
+        }
+    }
+    {
         Driver d;
         d.click(QStringLiteral("GrafDemoButton"));
         d.click(QStringLiteral("CheckBox3"));

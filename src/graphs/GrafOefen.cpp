@@ -3,6 +3,7 @@
 #include "math/kernel/Getallen.h"
 #include "math/kernel/Invoer.h"
 #include "platform/Hints.h"
+#include "practice/GrafFouten.h"
 #include "screens/Gedeeld.h"
 
 #include <algorithm>
@@ -29,6 +30,8 @@ constexpr double kRegelOokFormule = 13;
 constexpr double kRegelUitgewerkt = 14.75;
 constexpr double kRegelUitFormule = 16.35;
 constexpr int kKolom = 10;
+// The blank below a named mistake's sentence in the worked answer, in RegelHoogte.
+constexpr double kUitlegRuimte = 0.1;
 constexpr int kFormuleKolom = 40;
 // The line of each input's echo, and the line below it where the next input is asked.
 constexpr double kIngegevenRegel[] = { kRegel1, kRegel2, kRegel3 };
@@ -63,6 +66,7 @@ void TGrafScherm::Vraag(size_t invoer, bool volgende)
 void TGrafScherm::ToonOefenOpgave()
 {
     InvoerPanel->hide();
+    uitlegHoogte_ = 0;
     if (G.Poging == 0) {
         KiesParameters();
         TekenGrafiek(G, Opgave.Grafiek, GrafLijn::Vol, kGrafiekBlauw);
@@ -101,6 +105,19 @@ TOpgaveTekst TGrafScherm::OpgaveTekst() const
         t.Vraag << QString::fromStdString(regel);
     t.Antwoord = QString::fromStdString(GrafAntwoordTekst(Opgave));
     return t;
+}
+
+TFoutMelding TGrafScherm::Fout() const
+{
+    const TFoutDiagnose d = DiagnoseerGraf(Opgave, Gegeven);
+    TFoutMelding m;
+    m.Naam = QString::fromStdString(d.Namen());
+    for (const TFoutVondst& v : d.Vondsten) {
+        m.Hint += (m.Hint.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(v.Hint);
+        m.Uitleg
+            += (m.Uitleg.isEmpty() ? QString() : QStringLiteral("\n")) + QString::fromStdString(v.Uitleg);
+    }
+    return m;
 }
 
 int TGrafScherm::OordeelKolom() const
@@ -193,6 +210,17 @@ void TGrafScherm::Beoordeel()
     bord.font.bold = false;
 }
 
+QStringList TGrafScherm::UitlegRegels() const
+{
+    // The worked answer has room for one line: every mistake's sentence where they fit on it,
+    // otherwise the first mistake's.
+    const QStringList zinnen = LaatsteFout().Uitleg.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (zinnen.isEmpty())
+        return {};
+    const QStringList alle = BreekRegels(zinnen.join(QLatin1Char(' ')), kKolom);
+    return alle.size() <= 1 ? alle : BreekRegels(zinnen.first(), kKolom);
+}
+
 int TGrafScherm::UitwerkingY(double regel) const
 {
     const double rh = G.RegelHoogte;
@@ -204,7 +232,7 @@ int TGrafScherm::UitwerkingY(double regel) const
     // result close up where the board is too short for them.
     const int knopBoven = ScorePanel->y() - ContinueButton->height() - TekstBox->y();
     const double onderkant = 1.75 * G.TekstBord.textHeight(QStringLiteral("yl"));
-    const double nodig = (kRegelUitFormule - kRegelUitslag) * rh;
+    const double nodig = (kRegelUitFormule - kRegelUitslag) * rh + uitlegHoogte_;
     const double factor = std::clamp((knopBoven - basis - onderkant) / nodig, 0.6, 1.0);
     return basis + int(Round((regel - kRegelUitslag) * rh * factor));
 }
@@ -212,32 +240,57 @@ int TGrafScherm::UitwerkingY(double regel) const
 void TGrafScherm::ToonUitwerking()
 {
     Bitmap& bord = G.TekstBord;
-    auto kop = [&](int x, double regel, const QString& tekst) {
+    auto kop = [&](int x, int y, const QString& tekst) {
         bord.font.bold = true;
         G.TekstX = x;
-        G.TekstY = UitwerkingY(regel);
+        G.TekstY = y;
         G.Schrijf(tekst, kZwart);
         bord.font.bold = false;
     };
     bord.brush.style = BrushStyle::Clear;
+    // In practice a named mistake is told below the formula, one text height a line, and the
+    // steps after it move down by the room it takes. A test shows its worked answer as ever.
+    const QStringList uitleg = G.OefenModus ? UitlegRegels() : QStringList();
+    const int tekstHoogte = bord.textHeight(QStringLiteral("yl"));
+    const int ruimte = int(Round(kUitlegRuimte * G.RegelHoogte));
+    int uitlegY = 0;
+    uitlegHoogte_ = 0;
+    if (!uitleg.isEmpty()) {
+        // The room closes up with the lines below the result: settle it in a few rounds.
+        for (int ronde = 0; ronde < 4; ++ronde) {
+            const double formuleHoogte = Opgave.Soort == kHyperbool ? 1.75 : 1.0; // a stacked fraction
+            const int formuleOnder = UitwerkingY(kRegelFormule) + int(Round(formuleHoogte * tekstHoogte));
+            uitlegY = std::max(UitwerkingY(kRegelOokGoed), formuleOnder);
+            uitlegHoogte_ = uitlegY - UitwerkingY(kRegelOokGoed) + int(uitleg.size()) * tekstHoogte + ruimte;
+        }
+    }
     bord.font.bold = true;
     const int uitslagKolom = bord.textWidth(QStringLiteral("Jammer !     "));
     for (const TGrafStap& stap : GrafUitwerking(Opgave, Gegeven, oordeel_)) {
         double kopRegel = kRegelUitslag, formuleRegel = kRegelFormule;
-        int kopKolom = uitslagKolom;
+        int kopKolom = uitslagKolom, verschuiving = 0;
         if (stap.Soort == TGrafStapSoort::OokGoed) {
             kopRegel = kRegelOokGoed;
             formuleRegel = kRegelOokFormule;
             kopKolom = kKolom;
+            verschuiving = uitlegHoogte_;
         } else if (stap.Soort == TGrafStapSoort::Uitgewerkt) {
             kopRegel = kRegelUitgewerkt;
             formuleRegel = kRegelUitFormule;
             kopKolom = kKolom;
+            verschuiving = uitlegHoogte_;
         }
-        kop(kopKolom, kopRegel, QString::fromStdString(stap.Kop));
+        kop(kopKolom, UitwerkingY(kopRegel) + verschuiving, QString::fromStdString(stap.Kop));
         if (stap.MetFormule)
-            SchrijfFormule(G, stap.FormuleSoort, Opgave.Grafiek, kFormuleKolom, UitwerkingY(formuleRegel),
-                kZwart, stap.Grafiek.GrafB, stap.Grafiek.GrafA, stap.Grafiek.GrafP);
+            SchrijfFormule(G, stap.FormuleSoort, Opgave.Grafiek, kFormuleKolom,
+                UitwerkingY(formuleRegel) + verschuiving, kZwart, stap.Grafiek.GrafB, stap.Grafiek.GrafA,
+                stap.Grafiek.GrafP);
+        if (stap.Soort == TGrafStapSoort::Formule)
+            for (qsizetype i = 0; i < uitleg.size(); ++i) {
+                G.TekstX = kKolom;
+                G.TekstY = uitlegY + int32_t(i) * tekstHoogte;
+                G.Schrijf(uitleg[i], kZwart);
+            }
     }
 }
 

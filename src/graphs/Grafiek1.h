@@ -81,6 +81,7 @@ protected:
     void BeoordeelInvoer(const QString& tekst) override;
     void ToonUitwerking() override;
     TOpgaveTekst OpgaveTekst() const override;
+    TFoutMelding Fout() const override;
     void TekenNieuwVlak() override;
     void StartHervat() override;
 
@@ -103,8 +104,12 @@ private:
     void SchrijfOordeel(double regel, bool goed);
     void Beoordeel();
     int OordeelKolom() const;
+    // The named mistakes' sentence lines of the worked answer.
+    QStringList UitlegRegels() const;
 
     TGrafOordeel oordeel_;
+    // The room (board pixels) a named mistake's sentence takes in the worked answer.
+    int uitlegHoogte_ = 0;
     // The item in progress has been judged (Doorgaan is due).
     bool beoordeeld_ = false;
 };

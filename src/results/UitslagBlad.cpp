@@ -195,10 +195,13 @@ void VulBlad(QTextDocument& doc, const TSessieUitslag& u, const QFont& letter, i
             QStringList invoer;
             for (const TInvoerVerslag& i : p.Invoer)
                 invoer << InvoerTekst(i);
-            html += QStringLiteral("<p><i>Poging %1:</i> %2 &nbsp;&mdash; %3 (%4)</p>")
+            // A named mistake stands beside the attempt it was made in.
+            const QString fout = p.Fout.isEmpty() ? QString() : QStringLiteral(": %1").arg(Html(p.Fout));
+            html += QStringLiteral("<p><i>Poging %1:</i> %2 &nbsp;&mdash; %3 (%4)%5</p>")
                         .arg(p.Nummer)
                         .arg(Html(invoer.join(QStringLiteral(";  "))))
-                        .arg(p.Goed ? QStringLiteral("goed") : QStringLiteral("fout"), Seconden(p.DuurMs));
+                        .arg(p.Goed ? QStringLiteral("goed") : QStringLiteral("fout"), Seconden(p.DuurMs),
+                            fout);
         }
         const QString oordeel = !item.Goed ? QStringLiteral("Fout")
             : item.GoedBijEerste()         ? QStringLiteral("Goed bij de eerste poging")

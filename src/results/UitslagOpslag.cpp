@@ -115,6 +115,11 @@ const std::vector<std::vector<const char*>>& Migraties()
             "ALTER TABLE item ADD COLUMN vraag TEXT NOT NULL DEFAULT ''",
             "ALTER TABLE item ADD COLUMN antwoord TEXT NOT NULL DEFAULT ''",
         },
+        {
+            // The named mistakes of each attempt ("teken van a; p en 1/p"); empty where none was
+            // recognised, and for the attempts kept before.
+            "ALTER TABLE poging ADD COLUMN fout TEXT NOT NULL DEFAULT ''",
+        },
     };
     return stappen;
 }
@@ -578,12 +583,13 @@ bool TUitslagOpslag::schrijfItem(QSqlQuery& q, qint64& id, const TSessieRij& s, 
     const qint64 itemId = q.lastInsertId().toLongLong();
     for (const TPogingVerslag& p : item.Pogingen) {
         q.prepare(QStringLiteral(
-            "INSERT INTO poging (item_id, nummer, invoer, goed, duur_ms) VALUES (?, ?, ?, ?, ?)"));
+            "INSERT INTO poging (item_id, nummer, invoer, goed, duur_ms, fout) VALUES (?, ?, ?, ?, ?, ?)"));
         q.addBindValue(itemId);
         q.addBindValue(p.Nummer);
         q.addBindValue(QString::fromUtf8(InvoerJson(p.Invoer)));
         q.addBindValue(p.Goed ? 1 : 0);
         q.addBindValue(p.DuurMs);
+        q.addBindValue(NietNull(p.Fout));
         if (!q.exec())
             return false;
     }
@@ -855,8 +861,8 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId)
         return std::nullopt;
     }
     QSqlQuery p(db);
-    p.prepare(
-        QStringLiteral("SELECT nummer, invoer, goed, duur_ms FROM poging WHERE item_id = ? ORDER BY nummer"));
+    p.prepare(QStringLiteral(
+        "SELECT nummer, invoer, goed, duur_ms, fout FROM poging WHERE item_id = ? ORDER BY nummer"));
     int totaal = 0;
     while (q.next()) {
         TItemVerslag item;
@@ -886,6 +892,7 @@ std::optional<TSessieUitslag> TUitslagOpslag::Uitslag(qint64 sessieId)
                 poging.Invoer = LeesInvoer(p.value(1).toString().toUtf8());
                 poging.Goed = p.value(2).toInt() != 0;
                 poging.DuurMs = p.value(3).toLongLong();
+                poging.Fout = p.value(4).toString();
                 item.Pogingen.push_back(std::move(poging));
             }
         }

@@ -64,7 +64,7 @@ struct TSessieUitslag {
 class TUitslagOpslag {
 public:
     // The version of the tables this program writes (kept in PRAGMA user_version).
-    static constexpr int kSchemaVersie = 5;
+    static constexpr int kSchemaVersie = 6;
 
     explicit TUitslagOpslag(const QString& pad);
     ~TUitslagOpslag();

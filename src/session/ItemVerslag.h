@@ -48,6 +48,7 @@ struct TPogingVerslag {
     std::vector<TInvoerVerslag> Invoer; // in the order they were given
     bool Goed = false;
     qint64 DuurMs = 0; // from the question (or the second attempt) to the verdict
+    QString Fout = {}; // the named mistake(s) of a wrong attempt, empty when none was recognised
 };
 
 // An item told as text, made from the item itself: its question as lines ("Hyperbool:",

@@ -21,6 +21,8 @@ namespace tessar {
 namespace {
 
 const QString kDoorgaanHint = QStringLiteral("|Druk op  'Doorgaan'  of  'Einde'");
+// The hint's first line below the verdict, in RegelHoogte.
+constexpr double kHintAfstand = 1.25;
 
 // A button that shows its caption at the top and its glyph (the icon) below it.
 class TekstBovenKnop : public QPushButton {
@@ -217,6 +219,42 @@ void TSessieScherm::PasLayoutAan()
 }
 
 int TSessieScherm::HuidigNiveau() const { return NivoBox->itemIndex() + 1; }
+
+QStringList TSessieScherm::BreekRegels(const QString& tekst, int links) const
+{
+    const Bitmap& bord = G.TekstBord;
+    const int breedte = std::max(1, bord.width() - 2 * links);
+    QStringList regels;
+    // A line break in the text starts a new line; words wrap where the board ends.
+    for (const QString& deel : tekst.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QString regel;
+        for (const QString& woord : deel.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString langer = regel.isEmpty() ? woord : regel + QLatin1Char(' ') + woord;
+            if (!regel.isEmpty() && bord.textWidth(langer) > breedte) {
+                regels << regel;
+                regel = woord;
+            } else {
+                regel = langer;
+            }
+        }
+        if (!regel.isEmpty())
+            regels << regel;
+    }
+    return regels;
+}
+
+void TSessieScherm::SchrijfRegels(const QString& tekst, const QColor& kleur)
+{
+    const int32_t links = G.TekstX;
+    const QStringList regels = BreekRegels(tekst, links);
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        if (i > 0)
+            G.TekstY += G.RegelHoogte;
+        G.TekstX = links;
+        G.Schrijf(regels[i], kleur);
+    }
+    G.TekstX = links;
+}
 
 void TSessieScherm::NieuweRegel()
 {
@@ -637,8 +675,10 @@ TSessieScherm::TBoeking TSessieScherm::Boek(bool goed)
 {
     const bool klaar = goed || G.Poging == 2;
     const int punten = goed ? PuntenVoorPoging() : 0;
+    laatsteFout_ = goed ? TFoutMelding {} : Fout();
     if (pogingOpen_) {
         poging_.Goed = goed;
+        poging_.Fout = laatsteFout_.Naam;
         poging_.DuurMs = pogingKlok_.elapsed();
         item_.Pogingen.push_back(std::move(poging_));
         poging_ = {};
@@ -674,7 +714,18 @@ void TSessieScherm::BoekUitslag(bool goed)
 {
     const TBoeking boeking = Boek(goed);
     if (boeking == TBoeking::TweedePoging) {
+        const int32_t links = G.TekstX;
         G.Schrijf(S.TweedeTekst, kBlauw);
+        // In practice the mistake's hint stands on lines of its own below the verdict; a test
+        // only keeps the mistake.
+        if (G.OefenModus && !laatsteFout_.Hint.isEmpty()) {
+            const bool vet = G.TekstBord.font.bold;
+            G.TekstBord.font.bold = false;
+            G.TekstX = links;
+            G.TekstY += int32_t(Round(kHintAfstand * G.RegelHoogte));
+            SchrijfRegels(laatsteFout_.Hint, kBlauw);
+            G.TekstBord.font.bold = vet;
+        }
     } else {
         G.Schrijf(boeking == TBoeking::Goed ? S.GoedTekst : S.FoutTekst, kBlauw);
         G.vlak.ZegFormules = true;

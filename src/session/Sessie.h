@@ -65,6 +65,15 @@ struct TSessieInstellingen {
     bool EindHeractiveert = false;
 };
 
+// The mistakes recognised in the attempt just judged: their names as kept with the attempt, the
+// hints shown under the first wrong attempt in practice, and the worked answer's sentences (one
+// a line).
+struct TFoutMelding {
+    QString Naam;
+    QString Hint;
+    QString Uitleg;
+};
+
 // The practice and test protocol of the three practice screens: theme selection, levels,
 // START, Doorgaan, two attempts per item, points and score, and the one input field.
 // A screen derives from it, builds its theme boxes in KeuzeBox with MaakThemaBox, calls
@@ -163,6 +172,11 @@ protected:
     void ZetGezicht(bool blij);
     // Places ContinueButton above the score panel, shows it and gives it the focus.
     void ToonDoorgaan();
+    // A text as the board's lines from x = `links`: each of its lines ('\n') wrapped where the
+    // board ends, keeping the left margin on the right too.
+    QStringList BreekRegels(const QString& tekst, int links) const;
+    // Writes a text so, from TekstX and TekstY down; TekstY ends on the last line.
+    void SchrijfRegels(const QString& tekst, const QColor& kleur);
     // New line on the board: TekstX := margin, TekstY += 2 x RegelHoogte.
     void NieuweRegel();
     // The screen's mode from its Tag (none for a Tag of no mode of this screen).
@@ -183,6 +197,10 @@ protected:
     // The open item as text for the results: its question lines and its right answer (none:
     // the results rebuild the question from the board).
     virtual TOpgaveTekst OpgaveTekst() const { return {}; }
+    // The named mistake of the attempt just judged wrong (default: none).
+    virtual TFoutMelding Fout() const { return {}; }
+    // The mistake of the last attempt judged, kept until the next attempt is judged.
+    const TFoutMelding& LaatsteFout() const { return laatsteFout_; }
 
     // --- small differences between the screens ---
     // The plane for a new item (default: cleared; grid with numbers at levels 1-2 or frame at
@@ -221,6 +239,7 @@ private:
     void LegInvoerVast(const QString& tekst);
 
     TVerslaggever* verslaggever_ = nullptr;
+    TFoutMelding laatsteFout_;
     bool sessieGemeld_ = false;
     bool itemOpen_ = false; // the open item's question is captured
     bool pogingOpen_ = false;

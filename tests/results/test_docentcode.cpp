@@ -95,6 +95,7 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
             QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
             QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
             QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"),
+            QStringLiteral("ALTER TABLE poging DROP COLUMN fout"),
             QStringLiteral("PRAGMA user_version = 1") });
     {
         TUitslagOpslag opslag(pad());

@@ -6,6 +6,8 @@
 #include "graphs/Grafiek1.h"
 #include "lines/LijnHulp.h"
 #include "lines/Lijnen1.h"
+#include "math/kernel/Getallen.h"
+#include "practice/GrafFouten.h"
 #include "products/Merkwa1.h"
 #include "support/Driver.h"
 
@@ -549,6 +551,32 @@ void Oefenscherm(Driver& d, Keuring& k, const char* knop, int themas, bool lijne
     d.click(QStringLiteral("Eind"));
 }
 
+// Graphs practice with named mistakes, for every kind: two hints under a first wrong attempt
+// (the sign of p and of the second input, where it is not 0), and the worked answer naming them.
+void Grafiekhints(Driver& d, Keuring& k)
+{
+    d.click(QStringLiteral("GrafOefButton"));
+    for (int t = 1; t <= kAantalSoorten; ++t) {
+        const QString thema = QStringLiteral("thema %1").arg(t);
+        KiesAlleen(d, t, kAantalSoorten);
+        d.click(QStringLiteral("StartButton"));
+        for (int poging = 0; poging < 2; ++poging) {
+            const TGrafOpgave& o = d.prog().GrafScherm().Opgave;
+            std::vector<double> v = GrafFouten().Antwoord(o);
+            v[1] = -v[1];
+            v[o.Vragen.size() == 3 && o.Vragen[2].Prompt == "p =" ? 2 : 0] *= -1;
+            for (double x : v)
+                d.typeEnter(QStringLiteral("InvoerVeld"), QString::fromStdString(KortsteDecimaal(x)));
+            k.keur(
+                d, thema + (poging == 0 ? QStringLiteral(" hint") : QStringLiteral(" uitwerking met fout")));
+            if (poging == 0)
+                d.click(QStringLiteral("ContinueButton"));
+        }
+        d.click(QStringLiteral("Eind"));
+    }
+    d.click(QStringLiteral("Eind"));
+}
+
 // Values that every demonstration field takes.
 const std::map<QString, QString> kInvoer {
     { "AxEdit", "2" },
@@ -701,6 +729,7 @@ TEST(Layout, EveryCaptionAndBoardTextFitsAtEveryDisplaySize)
             Oefenscherm(d, k, "LijnOefenButton", 15, true);
             Oefenscherm(d, k, "KwadOefenButton", 6, false);
             Oefenscherm(d, k, "GrafOefButton", kAantalSoorten, false);
+            Grafiekhints(d, k);
             Lijndemonstraties(d, k, elkeStap);
             Productkiezer(d, k);
             Productdemonstraties(d, k, elkeStap);
