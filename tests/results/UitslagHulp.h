@@ -50,8 +50,8 @@ inline qint64 MaakSessie(TUitslagOpslag& opslag, const QString& naam, const QStr
 }
 
 // What turns a file of this version back into one as the first version wrote it (no settings,
-// no session ids, no scores' columns, no question and answer of the item), run on a connection of the test's
-// own.
+// no session ids, no scores' columns, no question and answer of the item, no named mistakes of an
+// attempt), run on a connection of the test's own.
 inline QStringList NaarVersie1()
 {
     return { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
@@ -63,7 +63,8 @@ inline QStringList NaarVersie1()
         QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
         QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
         QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
-        QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"), QStringLiteral("PRAGMA user_version = 1") };
+        QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"),
+        QStringLiteral("ALTER TABLE poging DROP COLUMN fout"), QStringLiteral("PRAGMA user_version = 1") };
 }
 
 // This test program again, running only the (disabled) test `filter` with `env` set.
