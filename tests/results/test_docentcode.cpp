@@ -9,6 +9,7 @@
 #include "results/DocentcodeDialoog.h"
 #include "results/Geschiedenis.h"
 #include "results/UitslagBlad.h"
+#include "results/UitslagHulp.h"
 #include "results/Uitslagen.h"
 #include "support/Driver.h"
 
@@ -84,19 +85,7 @@ TEST_F(Docentcode, InstellingenVolgenHetBestandOokEenBestandVanDeVorigeVersie)
         ASSERT_TRUE(opslag.BewaarItem(0, s, item));
     }
     // The file as the first version left it: sessions, no settings, no item texts.
-    Sql(pad(),
-        { QStringLiteral("DROP TABLE instelling"), QStringLiteral("DROP TRIGGER sessie_uid_nieuw"),
-            QStringLiteral("DROP TRIGGER sessie_naam_gewijzigd"), QStringLiteral("DROP INDEX sessie_uid"),
-            QStringLiteral("DROP INDEX sessie_zonder_zoeknaam"), QStringLiteral("DROP INDEX sessie_klas"),
-            QStringLiteral("ALTER TABLE sessie DROP COLUMN uid"),
-            QStringLiteral("ALTER TABLE sessie DROP COLUMN zoeknaam"),
-            QStringLiteral("ALTER TABLE sessie DROP COLUMN eerste"),
-            QStringLiteral("ALTER TABLE sessie DROP COLUMN maximum"),
-            QStringLiteral("ALTER TABLE item DROP COLUMN maximum"),
-            QStringLiteral("ALTER TABLE item DROP COLUMN vraag"),
-            QStringLiteral("ALTER TABLE item DROP COLUMN antwoord"),
-            QStringLiteral("ALTER TABLE poging DROP COLUMN fout"),
-            QStringLiteral("PRAGMA user_version = 1") });
+    Sql(pad(), NaarVersie1());
     {
         TUitslagOpslag opslag(pad());
         ASSERT_TRUE(opslag.Open());
